@@ -1,0 +1,55 @@
+// Reading and writing INI files the way the game's mod reads them (the Windows
+// private-profile rules), with writes that keep every other byte of the file.
+// Free of any GUI library so it can be tested and fuzzed on its own.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ini {
+
+struct WriteResult {
+    bool ok = true;
+    std::string error; // the system's reason when ok is false
+};
+
+struct KeyWrite {
+    std::string section;
+    std::string key;
+    std::string value;
+};
+
+// One parse of a file for many reads. A missing or unreadable file reads as empty,
+// so every look-up gives its fallback.
+class Snapshot {
+public:
+    static Snapshot Load(const std::string& path);
+    static Snapshot FromText(std::string text);
+
+    int ReadInt(std::string_view section, std::string_view key, int fallback) const;
+    // The value cut to bufferSize - 1 characters (as a C buffer of that size would hold it).
+    std::string ReadString(std::string_view section, std::string_view key,
+                           std::string_view fallback, std::size_t bufferSize) const;
+
+private:
+    std::string m_text;
+};
+
+int ReadInt(const std::string& path, std::string_view section, std::string_view key,
+            int fallback);
+std::string ReadString(const std::string& path, std::string_view section, std::string_view key,
+                       std::string_view fallback, std::size_t bufferSize);
+
+// Writes one key; the file is replaced atomically.
+WriteResult WriteString(const std::string& path, std::string_view section, std::string_view key,
+                        std::string_view value);
+// Applies all writes in order in one replacement of the file; same result as writing them
+// one after another.
+WriteResult WriteStrings(const std::string& path, const std::vector<KeyWrite>& writes);
+
+// Pure text form of a write, used by the file writes above and by tests.
+std::string ApplyWrites(std::string text, const std::vector<KeyWrite>& writes);
+
+} // namespace ini
