@@ -1,1 +1,3 @@
-// to be written
+#include "app.h"
+
+wxIMPLEMENT_APP(DravCfgApp);

@@ -1,1 +1,67 @@
-// to be written
+#include "main_window.h"
+
+#include <wx/panel.h>
+#include <wx/sizer.h>
+
+#include "bindings.h"
+#include "window_ids.h"
+
+DravCfg::DravCfg(wxWindow* /*parent*/, wxWindowID /*id*/, const wxString& title,
+                 const wxPoint& /*pos*/, const wxSize& size, long /*style*/, const wxString& name) {
+    // No caption, system menu, close box or resize border: only a raised edge. The window
+    // is moved by dragging its banners.
+    Create(nullptr, WindowId::Frame, title, wxDefaultPosition, size,
+           wxBORDER_RAISED | wxTAB_TRAVERSAL, name);
+    SetSizeHints(wxDefaultSize, wxDefaultSize);
+    SetForegroundColour(wxColour(255, 255, 255));
+    SetBackgroundColour(wxColour(0, 0, 0));
+
+    auto* sizerFrame = new wxBoxSizer(wxVERTICAL);
+    BuildMainPage(sizerFrame);
+    BuildKeysPage(sizerFrame);
+    BuildOtherPage(sizerFrame);
+    BuildSkinPage(sizerFrame);
+    SetSizer(sizerFrame);
+    Layout();
+
+    m_timerStart.SetOwner(this, WindowId::TimerStart);
+    m_timerStart.Start(1, wxTIMER_ONE_SHOT);
+    m_timerTitle.SetOwner(this, WindowId::TimerTitle);
+
+    Centre(wxBOTH);
+    ConnectHandlers();
+}
+
+DravCfg::~DravCfg() {
+    DisconnectHandlers();
+}
+
+wxWindow* DravCfg::BindingWindow(int id) {
+    // The frame and the timers are bound on the frame itself; controls on the control.
+    if (id == WindowId::Frame || id == WindowId::TimerStart || id == WindowId::TimerTitle) {
+        return this;
+    }
+    return FindWindow(id);
+}
+
+void DravCfg::ConnectHandlers() {
+    for (const Binding& row : BindingTable()) {
+        wxWindow* window = BindingWindow(row.windowId);
+        if (window == this) {
+            Connect(row.windowId, row.eventType, row.handler, nullptr, this);
+        } else if (window != nullptr) {
+            window->Connect(row.windowId, row.eventType, row.handler, nullptr, this);
+        }
+    }
+}
+
+void DravCfg::DisconnectHandlers() {
+    for (const Binding& row : BindingTable()) {
+        wxWindow* window = BindingWindow(row.windowId);
+        if (window == this) {
+            Disconnect(row.windowId, row.eventType, row.handler, nullptr, this);
+        } else if (window != nullptr) {
+            window->Disconnect(row.windowId, row.eventType, row.handler, nullptr, this);
+        }
+    }
+}

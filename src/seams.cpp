@@ -34,7 +34,11 @@ void OpenWebAddress(const wxString& address) {
     wxLaunchDefaultBrowser(address);
 }
 
-void SetPauseFunction(PauseFunction function) { PauseImpl() = std::move(function); }
-void SetBrowserFunction(BrowserFunction function) { BrowserImpl() = std::move(function); }
+void SetPauseFunction(PauseFunction function) {
+    PauseImpl() = std::move(function);
+}
+void SetBrowserFunction(BrowserFunction function) {
+    BrowserImpl() = std::move(function);
+}
 
 } // namespace seams

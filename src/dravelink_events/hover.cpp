@@ -1,1 +1,3 @@
-// to be written
+#include "main_window.h"
+
+void DravCfg::OnControlHover(wxMouseEvent& /*event*/) {}

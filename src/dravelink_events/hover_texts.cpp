@@ -1,1 +1,1 @@
-// to be written
+// Hover descriptions: to be written
