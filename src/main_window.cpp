@@ -44,24 +44,25 @@ wxWindow* DravCfg::BindingWindow(int id) {
     return FindWindow(id);
 }
 
-void DravCfg::ConnectHandlers() {
+int DravCfg::ConnectHandlers() {
+    int connected = 0;
     for (const Binding& row : BindingTable()) {
-        wxWindow* window = BindingWindow(row.windowId);
-        if (window == this) {
-            Connect(row.windowId, row.eventType, row.handler, nullptr, this);
-        } else if (window != nullptr) {
+        if (wxWindow* window = BindingWindow(row.windowId)) {
             window->Connect(row.windowId, row.eventType, row.handler, nullptr, this);
+            ++connected;
         }
     }
+    return connected;
 }
 
-void DravCfg::DisconnectHandlers() {
+int DravCfg::DisconnectHandlers() {
+    int disconnected = 0;
     for (const Binding& row : BindingTable()) {
         wxWindow* window = BindingWindow(row.windowId);
-        if (window == this) {
-            Disconnect(row.windowId, row.eventType, row.handler, nullptr, this);
-        } else if (window != nullptr) {
-            window->Disconnect(row.windowId, row.eventType, row.handler, nullptr, this);
+        if (window != nullptr &&
+            window->Disconnect(row.windowId, row.eventType, row.handler, nullptr, this)) {
+            ++disconnected;
         }
     }
+    return disconnected;
 }

@@ -194,6 +194,10 @@ private:
     // Writes all 34 keys; false (after telling the user) when the file could not be written.
     bool WriteSettingsFile();
     wxWindow* BindingWindow(int id);
-    void ConnectHandlers();
-    void DisconnectHandlers();
+
+public:
+    // Connect / disconnect every row of the binding table; each returns how many rows it
+    // found to (dis)connect. The constructor and the destructor call them.
+    int ConnectHandlers();
+    int DisconnectHandlers();
 };

@@ -1,0 +1,143 @@
+#include "gui_test_support.h"
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include <wx/app.h>
+#include <wx/evtloop.h>
+#include <wx/utils.h>
+
+#include "app.h"
+#include "main_window.h"
+#include "resources/embedded_resources.h"
+#include "seams.h"
+
+namespace fs = std::filesystem;
+
+namespace guitest {
+
+bool RunUntil(const std::function<bool()>& condition, int timeoutMs) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        wxTheApp->Yield(true);
+        wxTheApp->ProcessPendingEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
+void RunFor(int milliseconds) {
+    RunUntil([] { return false; }, milliseconds);
+}
+
+LogCapture::LogCapture() : m_previous(wxLog::SetActiveTarget(this)) {}
+
+LogCapture::~LogCapture() {
+    wxLog::SetActiveTarget(m_previous);
+}
+
+void LogCapture::DoLogRecord(wxLogLevel level, const wxString& msg,
+                             const wxLogRecordInfo& /*info*/) {
+    if (level <= wxLOG_Error) {
+        errors.push_back(msg.utf8_string());
+    }
+}
+
+SeamRecorder::SeamRecorder() {
+    seams::SetPauseFunction([this](unsigned ms) {
+        pauses.push_back(ms);
+        if (duringPause) {
+            duringPause(ms);
+        }
+    });
+    seams::SetBrowserFunction(
+        [this](const wxString& address) { openedAddresses.push_back(address.utf8_string()); });
+}
+
+SeamRecorder::~SeamRecorder() {
+    seams::SetPauseFunction({});
+    seams::SetBrowserFunction({});
+}
+
+GameFolder::GameFolder() : GameFolder(Options{}) {}
+
+GameFolder::GameFolder(Options options) {
+    static int counter = 0;
+    root = fs::temp_directory_path() /
+           ("dravelink-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    fs::remove_all(root);
+    fs::create_directories(root / "tool");
+    if (options.mainScm) {
+        fs::create_directories(root / "data" / "script");
+        std::ofstream(root / "data" / "script" / "main.scm") << "main";
+    }
+    if (options.cleoAsi) {
+        std::ofstream(root / "cleo.asi") << "cleo";
+    }
+    if (options.cleoFolder) {
+        fs::create_directories(root / "cleo");
+    }
+    m_previousDir = fs::current_path();
+    fs::current_path(root / "tool");
+}
+
+GameFolder::~GameFolder() {
+    fs::current_path(m_previousDir);
+    std::error_code ignored;
+    fs::remove_all(root, ignored);
+}
+
+void GameFolder::writeSettings(const std::string& bytes) const {
+    std::ofstream(settingsFile(), std::ios::binary) << bytes;
+}
+
+std::string GameFolder::readSettings() const {
+    return ReadFile(settingsFile());
+}
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+std::string DefaultSettingsText() {
+    const EmbeddedResource text = FindEmbeddedResource("DRAVELINKCFG");
+    return std::string(reinterpret_cast<const char*>(text.data), text.size);
+}
+
+DravCfg* CreateWindow() {
+    return CreateMainWindow();
+}
+
+DravCfg* CreateShownWindow() {
+    DravCfg* window = CreateMainWindow();
+    EXPECT_TRUE(RunUntil([window] { return window->IsShown(); }));
+    return window;
+}
+
+void DestroyWindow(DravCfg* window) {
+    window->Destroy();
+    RunUntil([] { return wxTopLevelWindows.empty(); }, 2000);
+}
+
+void Click(wxWindow* control) {
+    wxCommandEvent event(wxEVT_BUTTON, control->GetId());
+    event.SetEventObject(control);
+    control->GetEventHandler()->ProcessEvent(event);
+}
+
+void SendMouse(wxWindow* window, wxEventType type) {
+    wxMouseEvent event(type);
+    event.SetId(window->GetId());
+    event.SetEventObject(window);
+    window->GetEventHandler()->ProcessEvent(event);
+}
+
+} // namespace guitest

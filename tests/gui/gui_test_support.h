@@ -1,0 +1,93 @@
+// Shared pieces of the window tests: a test application, waiting on the event loop, captured
+// error logs, answered message boxes and temporary game folders.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <wx/log.h>
+#include <wx/testing.h>
+
+class DravCfg;
+
+// A modal box nobody expected fails the running test instead of asserting.
+class GTestModalHook : public wxTestingModalHook {
+protected:
+    void ReportFailure(const wxString& failure) override { ADD_FAILURE() << failure.utf8_string(); }
+};
+#undef wxTEST_DIALOG_HOOK_CLASS
+#define wxTEST_DIALOG_HOOK_CLASS GTestModalHook
+
+namespace guitest {
+
+// Lets the event loop run until the condition holds or the time runs out; true if it held.
+bool RunUntil(const std::function<bool()>& condition, int timeoutMs = 5000);
+// Lets the event loop handle whatever is pending, for about the given time.
+void RunFor(int milliseconds);
+
+// Collects what the program sends to the error log while it lives.
+class LogCapture : public wxLog {
+public:
+    LogCapture();
+    ~LogCapture() override;
+    std::vector<std::string> errors;
+
+protected:
+    void DoLogRecord(wxLogLevel level, const wxString& msg, const wxLogRecordInfo& info) override;
+
+private:
+    wxLog* m_previous;
+};
+
+// Replaces the pause and browser seams: pauses are recorded and return at once, web addresses
+// are recorded instead of opened.
+class SeamRecorder {
+public:
+    SeamRecorder();
+    ~SeamRecorder();
+    std::vector<unsigned> pauses;
+    std::vector<std::string> openedAddresses;
+    // Runs inside every pause, in place of sleeping (for example to take a screenshot).
+    std::function<void(unsigned)> duringPause;
+};
+
+// A temporary game folder (data/script/main.scm, cleo.asi, cleo/) with the working directory
+// set to its subfolder "tool", where the program is meant to sit.
+class GameFolder {
+public:
+    struct Options {
+        bool cleoAsi = true;
+        bool mainScm = true;
+        bool cleoFolder = true;
+    };
+    GameFolder();
+    explicit GameFolder(Options options);
+    ~GameFolder();
+    std::filesystem::path root;
+    std::filesystem::path settingsFile() const { return root / "cleo" / "dravelink.ini"; }
+    void writeSettings(const std::string& bytes) const;
+    std::string readSettings() const;
+
+private:
+    std::filesystem::path m_previousDir;
+};
+
+// The main window as the application creates it (hidden until its start-up timer runs).
+DravCfg* CreateWindow();
+// Creates the window and runs the event loop until the start-up sequence has shown it.
+DravCfg* CreateShownWindow();
+// Destroys the window and lets the event loop finish the deletion.
+void DestroyWindow(DravCfg* window);
+
+// Sends a command event as the control would when the user uses it.
+void Click(wxWindow* control);
+void SendMouse(wxWindow* window, wxEventType type);
+
+std::string ReadFile(const std::filesystem::path& path);
+// The built default settings text, for comparisons.
+std::string DefaultSettingsText();
+
+} // namespace guitest

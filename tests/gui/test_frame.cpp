@@ -1,0 +1,195 @@
+// The application shell: the hidden frame, its pages, timers, style and bindings.
+#include <set>
+#include <tuple>
+
+#include <wx/panel.h>
+#include <wx/timer.h>
+
+#include "bindings.h"
+#include "gui_test_support.h"
+#include "main_window.h"
+#include "window_ids.h"
+
+using namespace guitest;
+
+namespace {
+
+int ShownPages(DravCfg* w) {
+    return int(w->m_panelMain->IsShown()) + int(w->m_panelKeys->IsShown()) +
+           int(w->m_panelOther->IsShown()) + int(w->m_panelSkin->IsShown());
+}
+
+} // namespace
+
+TEST(Frame, IsHiddenUntilTheStartUpTimerShowsIt) {
+    GameFolder game;
+    DravCfg* w = CreateWindow();
+    EXPECT_FALSE(w->IsShown());
+    EXPECT_TRUE(w->m_timerStart.IsRunning());
+    EXPECT_TRUE(w->m_timerStart.IsOneShot());
+    EXPECT_FALSE(w->m_timerTitle.IsRunning());
+    EXPECT_TRUE(RunUntil([w] { return w->IsShown(); }));
+    EXPECT_FALSE(w->m_timerStart.IsRunning());
+    EXPECT_TRUE(w->m_panelMain->IsShown());
+    EXPECT_EQ(1, ShownPages(w));
+    DestroyWindow(w);
+}
+
+TEST(Frame, HasTheFixedIdsTitleNameSizeAndNoCaption) {
+    GameFolder game;
+    DravCfg* w = CreateWindow();
+    EXPECT_EQ(WindowId::Frame, w->GetId());
+    EXPECT_EQ(WindowId::TimerStart, w->m_timerStart.GetId());
+    EXPECT_EQ(WindowId::TimerTitle, w->m_timerTitle.GetId());
+    EXPECT_EQ("Dravelink Config Tool", w->GetTitle());
+    EXPECT_EQ("DravelMainFrame", w->GetName());
+    EXPECT_EQ(wxSize(580, 382), w->GetSize());
+    const long style = w->GetWindowStyleFlag();
+    EXPECT_TRUE(style & wxBORDER_RAISED);
+    EXPECT_TRUE(style & wxTAB_TRAVERSAL);
+    for (long flag : {long(wxCAPTION), long(wxSYSTEM_MENU), long(wxRESIZE_BORDER),
+                      long(wxMINIMIZE_BOX), long(wxMAXIMIZE_BOX), long(wxCLOSE_BOX)}) {
+        EXPECT_FALSE(style & flag) << std::hex << flag;
+    }
+    EXPECT_EQ(wxColour(255, 255, 255), w->GetForegroundColour());
+    EXPECT_EQ(wxColour(0, 0, 0), w->GetBackgroundColour());
+    EXPECT_EQ(1, ShownPages(w));
+    EXPECT_TRUE(w->m_panelMain->IsShown());
+    DestroyWindow(w);
+}
+
+TEST(Frame, IsCentredOnTheScreen) {
+    GameFolder game;
+    DravCfg* w = CreateShownWindow();
+    const wxRect screen = wxGetClientDisplayRect();
+    const wxRect frame = w->GetRect();
+    EXPECT_NEAR(screen.x + screen.width / 2, frame.x + frame.width / 2, 2);
+    EXPECT_NEAR(screen.y + screen.height / 2, frame.y + frame.height / 2, 2);
+    DestroyWindow(w);
+}
+
+// Every row of the binding table, written out independently of the table itself.
+TEST(Bindings, TableHoldsTheExpectedRowsInOrder) {
+    using Row = std::tuple<int, wxEventType, std::string>;
+    std::vector<Row> expected;
+    const auto hover = [&](int id) {
+        expected.emplace_back(id, wxEVT_ENTER_WINDOW, "OnControlHover");
+    };
+    const auto button = [&](int id, const char* fn) {
+        expected.emplace_back(id, wxEVT_BUTTON, fn);
+    };
+    const auto drag = [&](int id) {
+        expected.emplace_back(id, wxEVT_LEFT_DOWN, "OnDragStart");
+        expected.emplace_back(id, wxEVT_LEFT_UP, "OnDragEnd");
+        expected.emplace_back(id, wxEVT_MOTION, "OnDragMove");
+    };
+    hover(1000);
+    drag(1002);
+    expected.emplace_back(1002, wxEVT_RIGHT_DOWN, "OnTogglePresentation");
+    hover(1008);
+    button(1009, "OnSetKeys");
+    hover(1009);
+    button(1011, "OnMoreOptions");
+    hover(1011);
+    for (int id : {1013, 1016, 1017, 1018, 1019, 1020, 1021, 1025, 1028, 1030, 1033, 1034, 1035,
+                   1036, 1037}) {
+        hover(id);
+    }
+    button(1041, "OnSelectSkin");
+    hover(1041);
+    button(1043, "OnProfileLink");
+    hover(1043);
+    for (auto [id, fn] : {std::pair{1044, "OnSave"}, std::pair{1045, "OnSaveAndClose"},
+                          std::pair{1046, "OnClose"}}) {
+        button(id, fn);
+        hover(id);
+        expected.emplace_back(id, wxEVT_LEAVE_WINDOW, "OnControlHover");
+    }
+    drag(1048);
+    for (int id : {1051, 1053, 1055, 1057, 1059, 1061, 1063, 1065}) {
+        hover(id);
+    }
+    for (auto [id, fn] : {std::pair{1068, "OnSave"}, std::pair{1069, "OnSaveAndClose"},
+                          std::pair{1070, "OnClose"}}) {
+        button(id, fn);
+        hover(id);
+    }
+    drag(1072);
+    for (int id : {1074, 1076, 1078, 1080, 1082, 1085, 1086}) {
+        hover(id);
+    }
+    for (auto [id, fn] : {std::pair{1089, "OnSave"}, std::pair{1090, "OnSaveAndClose"},
+                          std::pair{1091, "OnClose"}}) {
+        button(id, fn);
+        hover(id);
+    }
+    drag(1092);
+    button(1093, "OnClose");
+    drag(1094);
+    drag(1095);
+    expected.emplace_back(1097, wxEVT_CHOICE, "OnPedTypeChoice");
+    expected.emplace_back(1099, wxEVT_LISTBOX, "OnSkinListSelect");
+    button(1100, "OnAcceptSkin");
+    expected.emplace_back(1101, wxEVT_TIMER, "OnStartTimer");
+    expected.emplace_back(1102, wxEVT_TIMER, "OnTitleTimer");
+
+    std::vector<Row> actual;
+    for (const Binding& row : BindingTable()) {
+        actual.emplace_back(row.windowId, row.eventType, row.handlerName);
+    }
+    ASSERT_EQ(86u, expected.size());
+    EXPECT_EQ(expected, actual);
+}
+
+// Probes the live event tables: which window has a handler of the frame for which event type.
+TEST(Bindings, EveryBoundWindowAndNoOtherHasAHandler) {
+    GameFolder game;
+    DravCfg* w = CreateWindow();
+    const wxEventType types[] = {
+        wxEVT_ENTER_WINDOW, wxEVT_LEAVE_WINDOW, wxEVT_BUTTON, wxEVT_LEFT_DOWN, wxEVT_LEFT_UP,
+        wxEVT_MOTION,       wxEVT_RIGHT_DOWN,   wxEVT_CHOICE, wxEVT_LISTBOX,   wxEVT_TIMER};
+    std::set<std::pair<int, wxEventType>> expected;
+    for (const Binding& row : BindingTable()) {
+        expected.emplace(row.windowId, row.eventType);
+        // The exact handler is connected on the window that carries the id.
+        wxWindow* target = (row.windowId == 1000 || row.windowId > 1100)
+                               ? static_cast<wxWindow*>(w)
+                               : w->FindWindow(row.windowId);
+        ASSERT_NE(nullptr, target) << row.windowId;
+        EXPECT_TRUE(target->Disconnect(row.windowId, row.eventType, row.handler, nullptr, w))
+            << row.windowId << " " << row.handlerName;
+        target->Connect(row.windowId, row.eventType, row.handler, nullptr, w);
+    }
+    std::set<std::pair<int, wxEventType>> found;
+    std::vector<wxWindow*> windows{w};
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        for (wxWindow* child : windows[i]->GetChildren()) {
+            windows.push_back(child);
+        }
+    }
+    for (wxWindow* window : windows) {
+        std::vector<int> ids{window->GetId()};
+        if (window == w) {
+            ids = {1000, 1101, 1102};
+        }
+        for (int id : ids) {
+            for (wxEventType type : types) {
+                while (window->Disconnect(id, type, nullptr, nullptr, w)) {
+                    EXPECT_TRUE(found.emplace(id, type).second) << "bound twice: " << id;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(expected, found);
+    w->ConnectHandlers();
+    DestroyWindow(w);
+}
+
+TEST(Bindings, DisconnectingUndoesEveryConnection) {
+    GameFolder game;
+    DravCfg* w = CreateWindow();
+    EXPECT_EQ(86, w->DisconnectHandlers());
+    EXPECT_EQ(0, w->DisconnectHandlers()) << "something stayed connected";
+    EXPECT_EQ(86, w->ConnectHandlers());
+    DestroyWindow(w);
+}
