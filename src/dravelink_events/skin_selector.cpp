@@ -1,8 +1,117 @@
-#include "main_window.h"
+// The skin page's selector: ped type, list of skins, preview picture, accept.
+#include <string>
 
-void DravCfg::RestoreSkinSelection() {}
-void DravCfg::ShowLastSkinText() {}
-void DravCfg::ShowSkinPicture(int /*pictureNumber*/) {}
-void DravCfg::OnPedTypeChoice(wxCommandEvent& /*event*/) {}
-void DravCfg::OnSkinListSelect(wxCommandEvent& /*event*/) {}
-void DravCfg::OnAcceptSkin(wxCommandEvent& /*event*/) {}
+#include <wx/bmpbuttn.h>
+#include <wx/choice.h>
+#include <wx/intl.h>
+#include <wx/listbox.h>
+#include <wx/panel.h>
+#include <wx/textctrl.h>
+
+#include "main_window.h"
+#include "pictures.h"
+#include "settings/mod_settings.h"
+#include "skins/skin_catalogue.h"
+
+namespace {
+
+bool IsPedType(int selection) {
+    return selection >= 0 && selection <= 3;
+}
+
+// Refills the list with the texts of one ped type, each appended and scrolled into view.
+// Frozen meanwhile so the 265 normal skins cost one repaint, not one each.
+void FillSkinList(wxListBox* list, PedType type) {
+    list->Freeze();
+    list->Clear();
+    for (const std::string& text : GetSkinListTexts(type)) {
+        list->AppendAndEnsureVisible(wxString::FromUTF8(text));
+    }
+    list->Thaw();
+}
+
+// Which ped type the list is browsing, told by the choice's text as the list handler sees it;
+// the player entry has no pictures to browse.
+struct BrowsedType {
+    const char* choiceText;
+    PedType type;
+};
+constexpr BrowsedType BrowsedTypes[] = {
+    {"Normal", PedType::Normal},
+    {"Special", PedType::Special},
+    {"Nude Girlfriends", PedType::NudeGirlfriend},
+};
+
+} // namespace
+
+void DravCfg::ShowSkinPicture(int pictureNumber) {
+    // Decoded on every call: the pictures are small and shown one at a time.
+    const wxBitmap picture = LoadPngResource(FormatSkinPictureName(pictureNumber));
+    m_bpButtonSkinPreview->SetBitmap(picture.IsOk() ? picture : PlaceholderBitmap());
+}
+
+void DravCfg::ShowLastSkinText() {
+    const int type = m_choicePedType->GetSelection();
+    if (!IsPedType(type)) {
+        return;
+    }
+    const wxString text = wxString::FromUTF8(
+        FormatLastSkinText(static_cast<PedType>(type), m_listSkins->GetSelection()));
+    m_textLastSkin->Clear();
+    m_textLastSkin->AppendText(text);
+    m_textLastSkin->SetToolTip(text);
+}
+
+void DravCfg::RestoreSkinSelection() {
+    const SkinChoice stored = DecodeStoredSkin(ModSettings.LastSkin, ModSettings.LastSPSkin);
+    m_choicePedType->SetSelection(static_cast<int>(stored.type));
+    FillSkinList(m_listSkins, stored.type);
+    m_listSkins->SetSelection(stored.position);
+    ShowSkinPicture(GetSkinPictureNumber(stored.type, m_listSkins->GetSelection()));
+}
+
+void DravCfg::OnPedTypeChoice(wxCommandEvent& event) {
+    const int selection = event.GetSelection();
+    if (!IsPedType(selection)) {
+        return;
+    }
+    const auto type = static_cast<PedType>(selection);
+    FillSkinList(m_listSkins, type);
+    m_listSkins->SetSelection(0);
+    ShowSkinPicture(GetSkinPictureNumber(type, 0));
+}
+
+void DravCfg::OnSkinListSelect(wxCommandEvent& event) {
+    const wxString choiceText = m_choicePedType->GetString(m_choicePedType->GetSelection());
+    for (const BrowsedType& browsed : BrowsedTypes) {
+        if (choiceText == wxGetTranslation(browsed.choiceText)) {
+            ShowSkinPicture(GetSkinPictureNumber(browsed.type, event.GetSelection()));
+            return;
+        }
+    }
+}
+
+void DravCfg::OnAcceptSkin(wxCommandEvent& /*event*/) {
+    HideWithEffect(wxSHOW_EFFECT_BLEND, 200);
+    m_panelSkin->Show(false);
+    SetSize(600, 385);
+    Centre(wxBOTH);
+
+    // While the window is invisible: the browsed skin becomes the accepted one, in memory
+    // only; the save buttons write it.
+    const int type = m_choicePedType->GetSelection();
+    if (IsPedType(type)) {
+        ShowLastSkinText();
+        const StoredSkin accepted =
+            EncodeSkinChoice(static_cast<PedType>(type), m_listSkins->GetSelection(),
+                             StoredSkin{ModSettings.LastSkin, ModSettings.LastSPSkin});
+        ModSettings.LastSkin = accepted.LastSkin;
+        ModSettings.LastSPSkin = accepted.LastSPSkin;
+    }
+
+    m_panelMain->Show(true);
+    ShowWithEffect(wxSHOW_EFFECT_EXPAND, 200);
+    // Hidden again so the next opening of the page slides them in.
+    m_bpButtonSkinPreview->Show(false);
+    m_listSkins->Show(false);
+}
