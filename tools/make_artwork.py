@@ -264,8 +264,8 @@ class Body:
         self.hw = ((0.92 if f else 0.8) + bulk * 0.7) * u
         self.bust = 0.1 * u if f else 0.0
         self.arm_w = ((0.3 if f else 0.36) + bulk * 0.3) * u
-        self.thigh_w = ((0.56 if f else 0.58) + bulk * 0.35) * u
-        self.calf_w = ((0.36 if f else 0.4) + bulk * 0.15) * u
+        self.thigh_w = ((0.56 if f else 0.58) + bulk * 0.5) * u
+        self.calf_w = ((0.36 if f else 0.4) + bulk * 0.25) * u
         self.leg_x = self.hw * 0.5
         # arms
         side = []
@@ -495,6 +495,10 @@ def draw_top(pen, b, lk):
         pen.chord(cx, b.sh_y - 0.05 * u, 0.42 * u, 0.35 * u, 0, 180, shade(lk.skin, 0.9))
         return
     pen.poly(torso_points(b, lk, bottom), c)
+    if lk.build in ("fat", "huge"):
+        # a rounded belly instead of a box
+        pen.ellipse(cx, b.waist_y + 0.05 * u, b.ww + 0.14 * u, (bottom - b.waist_y) + 0.1 * u, c)
+        pen.rect(cx - b.ww - 0.1 * u, bottom - 0.12 * u, cx + b.ww + 0.1 * u, bottom, c)
     if kind == "tank":
         # arm holes and neckline show skin
         pen.chord(cx, b.sh_y - 0.02 * u, 0.36 * u, 0.42 * u, 0, 180, shade(lk.skin, 0.92))
