@@ -4,6 +4,7 @@
 #include <wx/sizer.h>
 
 #include "bindings.h"
+#include "toolkit_style.h"
 #include "window_ids.h"
 
 DravCfg::DravCfg(wxWindow* /*parent*/, wxWindowID /*id*/, const wxString& title,
@@ -12,6 +13,7 @@ DravCfg::DravCfg(wxWindow* /*parent*/, wxWindowID /*id*/, const wxString& title,
     // is moved by dragging its banners.
     Create(nullptr, WindowId::Frame, title, wxDefaultPosition, size,
            wxBORDER_RAISED | wxTAB_TRAVERSAL, name);
+    ApplyCompactToolkitStyle(this);
     SetSizeHints(wxDefaultSize, wxDefaultSize);
     SetForegroundColour(wxColour(255, 255, 255));
     SetBackgroundColour(wxColour(0, 0, 0));

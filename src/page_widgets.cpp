@@ -16,7 +16,7 @@ const wxColour White(255, 255, 255);
 // buttons there.
 int SpinWidth(int requested) {
 #ifdef __WXGTK__
-    return std::max(requested, 112);
+    return std::max(requested, 85);
 #else
     return requested;
 #endif
