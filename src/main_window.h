@@ -36,6 +36,11 @@ public:
 
     // Page change with the fade / resize / expand transition.
     void SwitchPage(wxPanel* pageLeft, wxPanel* pageEntered, int width, int height);
+    // The three steps of a page change, for paths that act between them: fade the window out
+    // and hide the page; resize and centre the (invisible) window; show the page and expand.
+    void LeavePage(wxPanel* page);
+    void ResizeAndCentre(int width, int height);
+    void EnterPage(wxPanel* page);
     // Stops the title timer if it runs, then starts it one-shot with the interval.
     void RestartTitleTimer(int milliseconds);
     // Sets the label's text only when it differs from the current one.
@@ -191,6 +196,9 @@ private:
     // Puts the keys and other-options pages back to the committed values.
     void ResetKeysPage();
     void ResetOtherPage();
+    // Back from the keys or other-options page to the main page, putting the titles back
+    // (and running whileHidden, if given) while the window is faded out.
+    void ReturnToMain(wxPanel* page, void (DravCfg::*whileHidden)() = nullptr);
     // Writes all 34 keys; false (after telling the user) when the file could not be written.
     bool WriteSettingsFile();
     wxWindow* BindingWindow(int id);

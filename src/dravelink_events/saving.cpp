@@ -1,7 +1,135 @@
-#include "main_window.h"
+// The save buttons: writing the settings file and committing the keys and flight pages.
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/filename.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+#include <wx/panel.h>
+#include <wx/spinctrl.h>
+#include <wx/stattext.h>
 
-void DravCfg::OnSave(wxCommandEvent& /*event*/) {}
-void DravCfg::OnSaveAndClose(wxCommandEvent& /*event*/) {}
+#include "dravelink_events/page_fields.h"
+#include "main_window.h"
+#include "seams.h"
+#include "settings/decimal_text.h"
+#include "settings/ini_file.h"
+#include "settings/mod_settings.h"
+#include "window_ids.h"
+
+namespace {
+
+constexpr unsigned WritePauseMs = 1000;
+constexpr unsigned ClosePauseMs = 500;
+constexpr int TitleRestoreMs = 3500;
+
+struct MainPageFlag {
+    wxCheckBox* DravCfg::*control;
+    bool MainPageValues::*value;
+};
+using P = MainPageValues;
+const MainPageFlag MainPageFlags[] = {
+    {&DravCfg::m_checkEnableMod, &P::EnableMod},
+    {&DravCfg::m_checkUseGamepad, &P::UseGamepad},
+    {&DravCfg::m_checkSwapMode, &P::SwapMode},
+    {&DravCfg::m_checkPossessCurse, &P::PossessCurse},
+    {&DravCfg::m_checkInmortalPossessCurse, &P::InmortalPossessCurse},
+    {&DravCfg::m_checkLegalAssassinMode, &P::LegalAssassinMode},
+    {&DravCfg::m_checkPedPersonality, &P::PedPersonality},
+    {&DravCfg::m_checkSetLastSkinOnLoad, &P::SetLastSkinOnLoad},
+    {&DravCfg::m_checkFlightFireEffect, &P::FlightFireEffect},
+    {&DravCfg::m_checkFlightSetImmunities, &P::FlightSetImmunities},
+    {&DravCfg::m_checkOldCJSwapFailAnim, &P::OldCJSwapFailAnim},
+    {&DravCfg::m_checkDeadEffect, &P::EnableDeadEffect},
+    {&DravCfg::m_checkCJPedBehaviorMode, &P::CJPedBehaviorMode},
+    {&DravCfg::m_checkRemovePedGenderLimits, &P::RemovePedGenderLimits},
+};
+
+// The main page's controls are the live values of their keys.
+MainPageValues ReadMainPage(const DravCfg& window) {
+    MainPageValues values;
+    for (const MainPageFlag& flag : MainPageFlags) {
+        values.*flag.value = (window.*flag.control)->GetValue();
+    }
+    values.PossessionMode = window.m_choicePossessionMode->GetSelection();
+    values.DeadEffectSpeed = window.m_spinDeadEffectSpeed->GetValue();
+    return values;
+}
+
+// The pause that follows blocks the event loop, so the text is painted now or not at all.
+void ShowStatusNow(wxStaticText* label, const wxString& text) {
+    label->SetLabel(text);
+    label->Update();
+}
+
+void ReportWriteFailure(const std::string& reason) {
+    wxFileName file(wxString::FromUTF8(SettingsFilePath()));
+    file.MakeAbsolute();
+    wxLogError(_("The settings could not be saved to %s.\n%s"), file.GetFullPath(),
+               wxString::FromUTF8(reason));
+}
+
+void CommitKeysPage(const DravCfg& window) {
+    for (const auto& key : page_fields::KeysPageChoices) {
+        ModSettings.*key.position = (window.*key.control)->GetSelection();
+    }
+}
+
+void CommitOtherPage(const DravCfg& window) {
+    for (const auto& decimal : page_fields::OtherPageDecimals) {
+        ModSettings.*decimal.text = FormatDecimal((window.*decimal.control)->GetValue());
+    }
+    for (const auto& flag : page_fields::OtherPageFlags) {
+        ModSettings.*flag.flag = (window.*flag.control)->GetValue();
+    }
+}
+
+} // namespace
+
 bool DravCfg::WriteSettingsFile() {
+    ShowStatusNow(m_staticTextMainTitle, _("Writing the dravelink.ini file..."));
+    // All 34 keys in one replacement of the file, so a failure leaves the old file whole.
+    const ini::WriteResult result =
+        ini::WriteStrings(SettingsFilePath(), ComposeSave(ModSettings, ReadMainPage(*this)));
+    seams::Pause(WritePauseMs);
+    if (!result.ok) {
+        m_staticTextMainTitle->SetLabel(_("Settings NOT Saved!"));
+        ReportWriteFailure(result.error);
+        return false;
+    }
+    m_staticTextMainTitle->SetLabel(_("Settings Saved!"));
     return true;
+}
+
+void DravCfg::OnSave(wxCommandEvent& /*event*/) {
+    WriteSettingsFile();
+    RestartTitleTimer(TitleRestoreMs);
+}
+
+void DravCfg::OnSaveAndClose(wxCommandEvent& event) {
+    switch (event.GetId()) {
+    case WindowId::ButtonSaveCloseMain:
+        // After a failed write the window stays, so the cause can be fixed and saved again.
+        if (WriteSettingsFile()) {
+            seams::Pause(ClosePauseMs);
+            HideWithEffect(wxSHOW_EFFECT_BLEND, 200);
+            Close(false);
+        }
+        break;
+    case WindowId::ButtonSaveCloseKeys:
+        ShowStatusNow(m_staticTextKeysTitle, _("Settings Saved on Memory!"));
+        CommitKeysPage(*this);
+        seams::Pause(ClosePauseMs);
+        ReturnToMain(m_panelKeys);
+        SetFocus();
+        break;
+    case WindowId::ButtonSaveCloseOther:
+        ShowStatusNow(m_staticTextOtherTitle, _("Settings Saved on Memory!"));
+        CommitOtherPage(*this);
+        seams::Pause(ClosePauseMs);
+        ReturnToMain(m_panelOther);
+        SetFocus();
+        break;
+    default:
+        break;
+    }
 }

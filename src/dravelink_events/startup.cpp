@@ -1,6 +1,172 @@
+// The start-up sequence: game folder checks, the settings file, the load into the controls.
+#include <algorithm>
+#include <string>
+
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/file.h>
+#include <wx/filename.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+#include <wx/msgdlg.h>
+#include <wx/spinctrl.h>
+
 #include "main_window.h"
+#include "resources/embedded_resources.h"
+#include "settings/decimal_text.h"
+#include "settings/mod_settings.h"
+
+namespace {
+
+// Paths are written with '/' and take the platform's separator.
+wxString NativePath(std::string path) {
+#ifdef _WIN32
+    std::replace(path.begin(), path.end(), '/', '\\');
+#endif
+    return wxString::FromUTF8(path);
+}
+
+// A folder counts as well as a file.
+bool EntryExists(const wxString& path) {
+    return wxFileName::Exists(path, wxFILE_EXISTS_ANY);
+}
+
+// Ends the process when the program does not sit in a subfolder of the game.
+void CheckGameFolder() {
+    const bool cleo = EntryExists(NativePath("../cleo.asi"));
+    if (!cleo && !EntryExists(NativePath("../data/script/main.scm"))) {
+        wxLogFatalError("%s", _("This is not a valid GTA San Andreas directory.\nPlease place the "
+                                "program in a subfolder within the directory where GTA San "
+                                "Andreas is installed"));
+    }
+    if (!cleo) {
+        wxLogError("%s", _("CLEO is not installed!\nPlease install CLEO, the\nmod won't work "
+                           "without it!"));
+    }
+}
+
+// Copies the default text byte for byte. A file that cannot be created is reported by wxFile.
+void CreateSettingsFile(const wxString& path) {
+    const EmbeddedResource text = FindEmbeddedResource("DRAVELINKCFG");
+    if (!text) {
+        wxLogError("%s", _("Configuration file creation failed.\nTry to run the program with "
+                           "administrator rights..."));
+        return;
+    }
+    wxFile file;
+    if (file.Create(path, true, wxS_DEFAULT)) {
+        file.Write(text.data, text.size);
+        file.Flush();
+        file.Close();
+    }
+}
+
+void OfferSettingsFile(const wxString& path) {
+    const int answer = wxMessageBox(_("Configuration file not found!\n\nDo you want to create it?"),
+                                    _("Question"), wxYES_NO | wxCENTRE);
+    if (answer == wxYES) {
+        CreateSettingsFile(path);
+    }
+}
+
+using R = ModSettingsRecord;
+
+struct CheckFill {
+    wxCheckBox* DravCfg::*control;
+    bool R::*flag;
+};
+struct ChoiceFill {
+    wxChoice* DravCfg::*control;
+    int R::*position;
+};
+struct SpinFill {
+    wxSpinCtrlDouble* DravCfg::*control;
+    std::string R::*text;
+};
+
+const CheckFill ModChecks[] = {
+    {&DravCfg::m_checkEnableMod, &R::EnableMod},
+    {&DravCfg::m_checkUseGamepad, &R::UseGamepad},
+    {&DravCfg::m_checkSwapMode, &R::SwapMode},
+    {&DravCfg::m_checkPossessCurse, &R::PossessCurse},
+    {&DravCfg::m_checkInmortalPossessCurse, &R::InmortalPossessCurse},
+};
+const CheckFill BehaviourChecks[] = {
+    {&DravCfg::m_checkLegalAssassinMode, &R::LegalAssassinMode},
+    {&DravCfg::m_checkPedPersonality, &R::PedPersonality},
+    {&DravCfg::m_checkSetLastSkinOnLoad, &R::SetLastSkinOnLoad},
+    {&DravCfg::m_checkFlightFireEffect, &R::FlightFireEffect},
+    {&DravCfg::m_checkFlightSetImmunities, &R::FlightSetImmunities},
+    {&DravCfg::m_checkOldCJSwapFailAnim, &R::OldCJSwapFailAnim},
+    {&DravCfg::m_checkDeadEffect, &R::EnableDeadEffect},
+};
+const CheckFill PedChecks[] = {
+    {&DravCfg::m_checkCJPedBehaviorMode, &R::CJPedBehaviorMode},
+    {&DravCfg::m_checkRemovePedGenderLimits, &R::RemovePedGenderLimits},
+    {&DravCfg::m_checkPedMode18Plus, &R::PedMode18Plus},
+};
+const ChoiceFill KeyChoices[] = {
+    {&DravCfg::m_choiceDeadPossessionKey, &R::DeadPossessionKey},
+    {&DravCfg::m_choiceSwapKey, &R::SwapKey},
+    {&DravCfg::m_choiceCJKey, &R::CJkey},
+    {&DravCfg::m_choiceFlightKey, &R::FlightKey},
+    {&DravCfg::m_choiceFlightHighKey, &R::FlightHighKey},
+    {&DravCfg::m_choiceIncreaseHeightKey, &R::IncreaseHeightKey},
+    {&DravCfg::m_choiceDecreaseHeightKey, &R::DecreaseHeightKey},
+    {&DravCfg::m_choiceExitFlightModeKey, &R::ExitFlightModeKey},
+};
+const SpinFill FlightSpins[] = {
+    {&DravCfg::m_spinFlightSpeedMult, &R::FlightSpeedMult},
+    {&DravCfg::m_spinFlightDirectionLimit, &R::FlightDirectionLimit},
+    {&DravCfg::m_spinFlightElevationMult, &R::FlightElevationMult},
+    {&DravCfg::m_spinFlightHSFXEnabledAt, &R::FlightHSFXEnabledAt},
+    {&DravCfg::m_spinFlightDistGrndDSP, &R::FlightDistGrndDSP},
+};
+
+// None of these setters sends a change event; the spin fields clamp to their range.
+template <std::size_t N> void Fill(DravCfg& window, const CheckFill (&rows)[N]) {
+    for (const CheckFill& row : rows) {
+        (window.*row.control)->SetValue(ModSettings.*row.flag);
+    }
+}
+template <std::size_t N> void Fill(DravCfg& window, const ChoiceFill (&rows)[N]) {
+    for (const ChoiceFill& row : rows) {
+        (window.*row.control)->SetSelection(ModSettings.*row.position);
+    }
+}
+template <std::size_t N> void Fill(DravCfg& window, const SpinFill (&rows)[N]) {
+    for (const SpinFill& row : rows) {
+        (window.*row.control)->SetValue(ParseDecimal(ModSettings.*row.text));
+    }
+}
+
+void FillControls(DravCfg& window) {
+    Fill(window, ModChecks);
+    window.m_choicePossessionMode->SetSelection(ModSettings.PossessionMode);
+    Fill(window, BehaviourChecks);
+    window.m_spinDeadEffectSpeed->SetValue(ParseDecimal(ModSettings.DeadEffectSpeed));
+    window.RestoreSkinSelection();
+    window.ShowLastSkinText();
+    Fill(window, PedChecks);
+    Fill(window, KeyChoices);
+    Fill(window, FlightSpins);
+    window.m_checkUseFlightCamera->SetValue(ModSettings.UseFlightCamera);
+}
+
+} // namespace
 
 void DravCfg::OnStartTimer(wxTimerEvent& /*event*/) {
+    CheckGameFolder();
+    const wxString settingsPath = wxString::FromUTF8(SettingsFilePath());
+    if (!EntryExists(settingsPath)) {
+        OfferSettingsFile(settingsPath);
+    }
+    // Without a file the record and the controls keep their initial states.
+    if (EntryExists(settingsPath)) {
+        LoadSettings(SettingsFilePath(), ModSettings);
+        FillControls(*this);
+    }
     SetFocus();
+    // Errors logged above are shown together once the window is up.
     ShowWithEffect(wxSHOW_EFFECT_EXPAND, 200);
 }

@@ -82,6 +82,9 @@ GameFolder::GameFolder(Options options) {
     if (options.cleoFolder) {
         fs::create_directories(root / "cleo");
     }
+    if (options.cleoFolder && options.settingsFile) {
+        writeSettings(DefaultSettingsText());
+    }
     m_previousDir = fs::current_path();
     fs::current_path(root / "tool");
 }

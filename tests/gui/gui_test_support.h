@@ -54,14 +54,17 @@ public:
     std::function<void(unsigned)> duringPause;
 };
 
-// A temporary game folder (data/script/main.scm, cleo.asi, cleo/) with the working directory
-// set to its subfolder "tool", where the program is meant to sit.
+// A temporary game folder (data/script/main.scm, cleo.asi, cleo/dravelink.ini) with the working
+// directory set to its subfolder "tool", where the program is meant to sit.
 class GameFolder {
 public:
     struct Options {
         bool cleoAsi = true;
         bool mainScm = true;
         bool cleoFolder = true;
+        // cleo/dravelink.ini holding the default text, as after an earlier run of the tool
+        // (the start-up then asks nothing); needs cleoFolder.
+        bool settingsFile = true;
     };
     GameFolder();
     explicit GameFolder(Options options);
