@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,8 +22,11 @@ struct KeyWrite {
     std::string value;
 };
 
+struct ParsedText; // the index of a text's sections and keys (ini_file.cpp)
+
 // One parse of a file for many reads. A missing or unreadable file reads as empty,
-// so every look-up gives its fallback.
+// so every look-up gives its fallback. The section index is built on load; the keys of a
+// section are indexed on its first look-up, so one Snapshot is not for concurrent use.
 class Snapshot {
 public:
     static Snapshot Load(const std::string& path);
@@ -33,8 +37,15 @@ public:
     std::string ReadString(std::string_view section, std::string_view key,
                            std::string_view fallback, std::size_t bufferSize) const;
 
+    // False when the file existed (or its folder did) but could not be read, e.g. a folder in
+    // its place; the fallback of a string read is then returned without removing quotes, as
+    // the Windows reader does.
+    bool Opened() const { return m_opened; }
+
 private:
-    std::string m_text;
+    std::string m_text; // the file's bytes
+    bool m_opened = true;
+    std::shared_ptr<ParsedText> m_parsed;
 };
 
 int ReadInt(const std::string& path, std::string_view section, std::string_view key,
@@ -49,7 +60,12 @@ WriteResult WriteString(const std::string& path, std::string_view section, std::
 // one after another.
 WriteResult WriteStrings(const std::string& path, const std::vector<KeyWrite>& writes);
 
-// Pure text form of a write, used by the file writes above and by tests.
+// Pure text form of a write, used by the file writes above and by tests. A text that cannot
+// take writes (see WriteRefusal) comes back unchanged.
 std::string ApplyWrites(std::string text, const std::vector<KeyWrite>& writes);
+
+// Why a text cannot take writes, or empty when it can: a UTF-16 text (byte order mark) of odd
+// length, which the Windows reader itself cannot read soundly.
+std::string WriteRefusal(std::string_view text);
 
 } // namespace ini

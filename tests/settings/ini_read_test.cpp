@@ -1,0 +1,97 @@
+// Case tables of the integer and string reads (value, fallback, expected), as the platform's
+// own profile tests are written. The tables live in data/*.tsv so that scripts/conformance
+// checks the same rows against Windows.
+#include <cstdio>
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "golden.h"
+#include "settings/ini_file.h"
+
+namespace {
+
+std::string FileWith(const std::string& value) {
+    if (value == "<missing>") return "[S]\r\nother=1\r\n";
+    return "[S]\r\nk=" + value + "\r\n";
+}
+
+std::string Show(const std::string& s) {
+    std::string out;
+    for (unsigned char c : s) {
+        if (c >= 0x20 && c < 0x7f) out.push_back(static_cast<char>(c));
+        else { char b[8]; std::snprintf(b, sizeof b, "\\x%02X", c); out += b; }
+    }
+    return out;
+}
+
+TEST(IniReadCases, IntegerTable) {
+    const auto rows = golden::Rows(std::string(DRAVELINK_TEST_DATA) + "/read_int_cases.tsv");
+    ASSERT_GT(rows.size(), 30u);
+    for (const auto& r : rows) {
+        ASSERT_EQ(r.size(), 3u);
+        const auto snap = ini::Snapshot::FromText(FileWith(r[0]));
+        EXPECT_EQ(snap.ReadInt("S", "k", std::stoi(r[1])), std::stoi(r[2]))
+            << "value '" << Show(r[0]) << "' fallback " << r[1];
+    }
+}
+
+TEST(IniReadCases, StringTable) {
+    const auto rows = golden::Rows(std::string(DRAVELINK_TEST_DATA) + "/read_string_cases.tsv");
+    ASSERT_GT(rows.size(), 30u);
+    for (const auto& r : rows) {
+        ASSERT_EQ(r.size(), 4u) << Show(r[0]);
+        const auto snap = ini::Snapshot::FromText(FileWith(r[0]));
+        EXPECT_EQ(Show(snap.ReadString("S", "k", r[1], std::stoul(r[2]))), Show(r[3]))
+            << "value '" << Show(r[0]) << "' fallback '" << Show(r[1]) << "' size " << r[2];
+    }
+}
+
+TEST(IniReadCases, SectionAndKeyRules) {
+    const auto snap = ini::Snapshot::FromText(
+        "a=top\r\n  [ Main ] tail ; text\r\n  Key One  =  v1  \r\n;a=b\r\n#h=1\r\n"
+        "[Main\r\n[x]y]\r\nz=1\r\n\r[Second]\rk=2\n[main]\nlater=1\n");
+    EXPECT_EQ(snap.ReadString("Main", "key one", "d", 64), "v1");
+    EXPECT_EQ(snap.ReadString("  MAIN ", " KEY ONE ", "d", 64), "v1");
+    EXPECT_EQ(snap.ReadString("Main", ";a", "d", 64), "b");
+    EXPECT_EQ(snap.ReadString("Main", "#h", "d", 64), "1");
+    EXPECT_EQ(snap.ReadString("Main", "[Main", "d", 64), "d"); // a line without '=' is no value
+    EXPECT_EQ(snap.ReadString("x]y", "z", "d", 64), "1");     // the last ']' closes the name
+    EXPECT_EQ(snap.ReadString("Second", "k", "d", 64), "2");  // lone CR ends lines
+    EXPECT_EQ(snap.ReadString("Main", "later", "d", 64), "d"); // only the first [Main]
+    EXPECT_EQ(snap.ReadString("", "a", "d", 64), "top");      // before any section
+    EXPECT_EQ(snap.ReadString("Missing", "a", "d", 64), "d");
+}
+
+TEST(IniReadCases, MissingAndUnreadableFiles) {
+    const std::string dir = ::testing::TempDir() + "/ini_read_missing";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir + "/dravelink.ini");
+    // A missing file in an existing folder: the fallback, quotes removed as the reader does.
+    EXPECT_EQ(ini::ReadString(dir + "/none.ini", "S", "k", "\"q\"", 10), "q");
+    EXPECT_EQ(ini::ReadInt(dir + "/none.ini", "S", "k", 7), 7);
+    // A folder in the file's place or a missing folder cannot be opened: the fallback as given.
+    EXPECT_EQ(ini::ReadString(dir + "/dravelink.ini", "S", "k", "\"q\"", 10), "\"q\"");
+    EXPECT_EQ(ini::ReadInt(dir + "/dravelink.ini", "S", "k", 7), 7);
+    EXPECT_EQ(ini::ReadString(dir + "/no/such/dir.ini", "S", "k", "\"q\"", 10), "\"q\"");
+    EXPECT_FALSE(ini::Snapshot::Load(dir + "/dravelink.ini").Opened());
+    EXPECT_TRUE(ini::Snapshot::Load(dir + "/none.ini").Opened());
+    std::filesystem::remove_all(dir);
+}
+
+TEST(IniReadCases, HugeLineAndBinaryJunk) {
+    std::string text = "[Main]\r\nbig=" + std::string(16u << 20, 'x') + "\r\nafter=5\r\n";
+    const auto snap = ini::Snapshot::FromText(text);
+    EXPECT_EQ(snap.ReadInt("Main", "after", 0), 5);
+    EXPECT_EQ(snap.ReadString("Main", "big", "d", 10), "xxxxxxxxx");
+    std::string junk;
+    for (int i = 0; i < 4096; ++i) junk.push_back(static_cast<char>((i * 7919) & 0xff));
+    const auto j = ini::Snapshot::FromText(junk);
+    (void)j.ReadString("Main", "a", "d", 64);
+    (void)j.ReadInt("", "", 3);
+    // UTF-16 with an odd number of bytes reads without its last byte.
+    const auto odd = ini::Snapshot::FromText(std::string("\xFF\xFE[\0S\0]\0\n\0k\0=\0" "1\0X", 17));
+    EXPECT_EQ(odd.ReadInt("S", "k", 0), 1);
+}
+
+} // namespace
