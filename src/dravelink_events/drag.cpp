@@ -7,6 +7,7 @@
 #include <wx/panel.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
+#include <wx/toplevel.h>
 
 #include "main_window.h"
 #include "seams.h"
@@ -37,34 +38,80 @@ wxWindow* DragSurface(DravCfg& window, int id) {
     }
 }
 
+// In the order the release gives the capture back.
+std::array<wxWindow*, 6> DragSurfaces(DravCfg& window) {
+    return {window.m_bitmapKeysHeader, window.m_bitmapMainHeader,    window.m_bitmapOtherHeader,
+            window.m_panelSkin,        window.m_staticTextSkinTitle, window.m_staticTextSkinHelp};
+}
+
+// GTK draws pictures and texts into the window of the page they lie on. While such a surface
+// holds the capture, the drag's motion and release arrive at that page, in the page's
+// coordinates. The banners' pages have no drag handlers of their own, so they pass them on
+// for as long as the drag lasts (the skin page's texts need nothing: the page is a surface).
+// Where every control has a window of its own, the page never sees these events.
+wxWindow* PageForwardingDragOf(DravCfg& window, wxWindow* surface) {
+    wxWindow* page = surface->GetParent();
+    return DragSurface(window, page->GetId()) == page ? nullptr : page;
+}
+
+void StopFollowingDrag(DravCfg& window);
+
+// A capture taken away (by another application's grab, say) ends the drag without a release.
+void OnDragCaptureLost(wxMouseCaptureLostEvent& event) {
+    auto* surface = static_cast<wxWindow*>(event.GetEventObject());
+    StopFollowingDrag(*static_cast<DravCfg*>(wxGetTopLevelParent(surface)));
+}
+
+void FollowDrag(DravCfg& window, wxWindow* surface) {
+    StopFollowingDrag(window);
+    surface->Bind(wxEVT_MOUSE_CAPTURE_LOST, &OnDragCaptureLost);
+    if (wxWindow* page = PageForwardingDragOf(window, surface)) {
+        page->Bind(wxEVT_MOTION, &DravCfg::OnDragMove, &window);
+        page->Bind(wxEVT_LEFT_UP, &DravCfg::OnDragEnd, &window);
+    }
+}
+
+void StopFollowingDrag(DravCfg& window) {
+    for (wxWindow* surface : DragSurfaces(window)) {
+        surface->Unbind(wxEVT_MOUSE_CAPTURE_LOST, &OnDragCaptureLost);
+        if (wxWindow* page = PageForwardingDragOf(window, surface)) {
+            page->Unbind(wxEVT_MOTION, &DravCfg::OnDragMove, &window);
+            page->Unbind(wxEVT_LEFT_UP, &DravCfg::OnDragEnd, &window);
+        }
+    }
+}
+
+// The pointer's place on the screen, converted by the window that reported it: the press
+// comes from the surface and, under GTK, the drag's motion from its page.
+wxPoint PointerOnScreen(DravCfg& window, const wxMouseEvent& event) {
+    auto* source = wxDynamicCast(event.GetEventObject(), wxWindow);
+    return (source != nullptr ? source : &window)->ClientToScreen(event.GetPosition());
+}
+
 } // namespace
 
-// The event position is converted as if it were relative to the frame's client area. The
-// move does the same, so the surface's place inside the window cancels out and the window
-// follows the pointer's movement since the press.
+// The window keeps the pointer's offset from the press, so it follows the pointer's movement.
 void DravCfg::OnDragStart(wxMouseEvent& event) {
     if (wxWindow* surface = DragSurface(*this, event.GetId())) {
         surface->CaptureMouse();
+        FollowDrag(*this, surface);
     }
-    m_dragOffset = ClientToScreen(event.GetPosition()) - GetPosition();
+    m_dragOffset = PointerOnScreen(*this, event) - GetPosition();
 }
 
 void DravCfg::OnDragMove(wxMouseEvent& event) {
     if (event.Dragging() && event.LeftIsDown()) {
-        Move(ClientToScreen(event.GetPosition()) - m_dragOffset);
+        Move(PointerOnScreen(*this, event) - m_dragOffset);
     }
 }
 
 void DravCfg::OnDragEnd(wxMouseEvent& /*event*/) {
-    // Released in this order; only the one pressed on should hold the capture.
-    const std::array<wxWindow*, 6> surfaces{m_bitmapKeysHeader,    m_bitmapMainHeader,
-                                            m_bitmapOtherHeader,   m_panelSkin,
-                                            m_staticTextSkinTitle, m_staticTextSkinHelp};
-    for (wxWindow* surface : surfaces) {
+    for (wxWindow* surface : DragSurfaces(*this)) {
         if (surface->HasCapture()) {
             surface->ReleaseMouse();
         }
     }
+    StopFollowingDrag(*this);
 }
 
 void DravCfg::OnProfileLink(wxCommandEvent& /*event*/) {

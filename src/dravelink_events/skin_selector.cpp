@@ -92,12 +92,10 @@ void DravCfg::OnSkinListSelect(wxCommandEvent& event) {
 }
 
 void DravCfg::OnAcceptSkin(wxCommandEvent& /*event*/) {
-    HideWithEffect(wxSHOW_EFFECT_BLEND, 200);
-    m_panelSkin->Show(false);
-    SetSize(600, 385);
-    Centre(wxBOTH);
+    LeavePage(m_panelSkin);
+    ResizeAndCentre(600, 385);
 
-    // While the window is invisible: the browsed skin becomes the accepted one, in memory
+    // While the window is faded out: the browsed skin becomes the accepted one, in memory
     // only; the save buttons write it.
     const int type = m_choicePedType->GetSelection();
     if (IsPedType(type)) {
@@ -109,8 +107,7 @@ void DravCfg::OnAcceptSkin(wxCommandEvent& /*event*/) {
         ModSettings.LastSPSkin = accepted.LastSPSkin;
     }
 
-    m_panelMain->Show(true);
-    ShowWithEffect(wxSHOW_EFFECT_EXPAND, 200);
+    EnterPage(m_panelMain);
     // Hidden again so the next opening of the page slides them in.
     m_bpButtonSkinPreview->Show(false);
     m_listSkins->Show(false);
