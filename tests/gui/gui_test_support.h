@@ -15,6 +15,10 @@ class DravCfg;
 
 // A modal box nobody expected fails the running test instead of asserting.
 class GTestModalHook : public wxTestingModalHook {
+public:
+    // wxTEST_DIALOG passes the place it is used at.
+    using wxTestingModalHook::wxTestingModalHook;
+
 protected:
     void ReportFailure(const wxString& failure) override { ADD_FAILURE() << failure.utf8_string(); }
 };
