@@ -1,0 +1,126 @@
+// How long choosing "Normal" on the skin page takes, against filling the same list with one
+// bulk call. Runs the real window on the X display and prints a table; not a test.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <wx/app.h>
+#include <wx/arrstr.h>
+#include <wx/bmpbuttn.h>
+#include <wx/choice.h>
+#include <wx/image.h>
+#include <wx/init.h>
+#include <wx/listbox.h>
+#include <wx/panel.h>
+
+#include "app.h"
+#include "main_window.h"
+#include "skins/skin_catalogue.h"
+
+namespace {
+
+constexpr int Runs = 20;
+
+class BenchApp : public wxApp {
+public:
+    bool OnInit() override { return true; }
+};
+
+// Lets the toolkit lay out and paint what the step changed, so the time includes it.
+void Settle() {
+    wxTheApp->Yield(true);
+    wxTheApp->ProcessPendingEvents();
+    wxTheApp->Yield(true);
+}
+
+double MedianMs(const std::function<void()>& prepare, const std::function<void()>& step) {
+    std::vector<double> times;
+    for (int run = 0; run < Runs; ++run) {
+        prepare();
+        Settle();
+        const auto start = std::chrono::steady_clock::now();
+        step();
+        Settle();
+        const auto end = std::chrono::steady_clock::now();
+        times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+    }
+    std::nth_element(times.begin(), times.begin() + Runs / 2, times.end());
+    return times[Runs / 2];
+}
+
+void Choose(DravCfg& window, PedType type) {
+    window.m_choicePedType->SetSelection(static_cast<int>(type));
+    wxCommandEvent event(wxEVT_CHOICE, window.m_choicePedType->GetId());
+    event.SetInt(static_cast<int>(type));
+    event.SetEventObject(window.m_choicePedType);
+    window.m_choicePedType->GetEventHandler()->ProcessEvent(event);
+}
+
+wxArrayString NormalTexts() {
+    wxArrayString texts;
+    for (const std::string& text : GetSkinListTexts(PedType::Normal)) {
+        texts.Add(wxString::FromUTF8(text));
+    }
+    return texts;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    wxApp::SetInstance(new BenchApp);
+    if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) {
+        std::fprintf(stderr, "skin_list_bench: no display\n");
+        return 2;
+    }
+    wxInitAllImageHandlers();
+
+    DravCfg* window = CreateMainWindow();
+    // No game folder here: skip the start-up checks and open the skin page directly.
+    window->m_timerStart.Stop();
+    window->Show();
+    window->SwitchPage(window->m_panelMain, window->m_panelSkin, 570, 376);
+    window->m_bpButtonSkinPreview->Show();
+    window->m_listSkins->Show();
+    window->Layout();
+    Settle();
+
+    const auto fromPlayer = [window] { Choose(*window, PedType::Player); };
+    const wxArrayString normal = NormalTexts();
+
+    const double handler = MedianMs(fromPlayer, [window] { Choose(*window, PedType::Normal); });
+    const double bulk = MedianMs(fromPlayer, [window, &normal] {
+        window->m_choicePedType->SetSelection(static_cast<int>(PedType::Normal));
+        window->m_listSkins->Set(normal);
+        window->m_listSkins->SetSelection(0);
+        window->ShowSkinPicture(GetSkinPictureNumber(PedType::Normal, 0));
+    });
+    // For reference: the same appends without freezing the list.
+    const double unfrozen = MedianMs(fromPlayer, [window, &normal] {
+        window->m_choicePedType->SetSelection(static_cast<int>(PedType::Normal));
+        window->m_listSkins->Clear();
+        for (const wxString& text : normal) {
+            window->m_listSkins->AppendAndEnsureVisible(text);
+        }
+        window->m_listSkins->SetSelection(0);
+        window->ShowSkinPicture(GetSkinPictureNumber(PedType::Normal, 0));
+    });
+
+    std::printf("Filling the skin list with the %zu normal skins, median of %d runs\n\n",
+                normal.size(), Runs);
+    std::printf("%-46s %10s %8s\n", "way", "ms", "ratio");
+    const auto row = [bulk](const char* way, double ms) {
+        std::printf("%-46s %10.2f %7.2fx\n", way, ms, ms / bulk);
+    };
+    row("bulk Set(), select, picture", bulk);
+    row("OnPedTypeChoice (frozen, append one by one)", handler);
+    row("append one by one, not frozen", unfrozen);
+
+    window->Destroy();
+    Settle();
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+    return 0;
+}
