@@ -8,17 +8,6 @@
 
 using namespace guitest;
 
-// wxTEST_DIALOG constructs its hook with the caller's file, line and function.
-class AnsweredBoxHook : public wxTestingModalHook {
-public:
-    using wxTestingModalHook::wxTestingModalHook;
-
-protected:
-    void ReportFailure(const wxString& failure) override { ADD_FAILURE() << failure.utf8_string(); }
-};
-#undef wxTEST_DIALOG_HOOK_CLASS
-#define wxTEST_DIALOG_HOOK_CLASS AnsweredBoxHook
-
 namespace {
 
 class ProfileLinkTest : public ::testing::Test {
