@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include <wx/intl.h>
+
 #include "window_ids.h"
 
 namespace {
@@ -12,101 +14,131 @@ using namespace WindowId;
 
 // Kept sorted by window id so FindHoverText can search it.
 constexpr std::array<HoverText, 44> Table{{
-    {CheckEnableMod, Main, "Enable/Disable this mod"},
-    {ButtonSetKeys, Main, "Open the key selector window"},
-    {ButtonMore, Main, "More Options"},
+    {CheckEnableMod, Main, wxTRANSLATE("Enable/Disable this mod")},
+    {ButtonSetKeys, Main, wxTRANSLATE("Open the key selector window")},
+    {ButtonMore, Main, wxTRANSLATE("More Options")},
     {CheckUseGamepad, Main,
-     "If enabled, you can control Flight Speed + Direction with the joystick"},
+     wxTRANSLATE("If enabled, you can control Flight Speed + Direction with the joystick")},
     {CheckSwapMode, Main,
-     "If enabled, you and the ped swap their skins, if disabled, you will only copy the ped's "
-     "skin"},
-    {CheckPedPersonality, Main, "If enabled, you can walk as the ped type of your current skin"},
-    {CheckPossessCurse, Main, "If enabled, after the skin swap, the ped will be your bodyguard"},
-    {CheckInmortalPossessCurse, Main, "If enabled, your bodyguards become immortal"},
-    {CheckDeadEffect, Main, "If enabled, while dead the game slows down and plays a song"},
+     wxTRANSLATE(
+         "If enabled, you and the ped swap their skins, if disabled, you will only copy the ped's "
+         "skin")},
+    {CheckPedPersonality, Main,
+     wxTRANSLATE("If enabled, you can walk as the ped type of your current skin")},
+    {CheckPossessCurse, Main,
+     wxTRANSLATE("If enabled, after the skin swap, the ped will be your bodyguard")},
+    {CheckInmortalPossessCurse, Main, wxTRANSLATE("If enabled, your bodyguards become immortal")},
+    {CheckDeadEffect, Main,
+     wxTRANSLATE("If enabled, while dead the game slows down and plays a song")},
     {StaticTextDeadEffectSpeed, Main,
-     "Speed of the Dead Effect. 1.0 is the normal speed of the game"},
+     wxTRANSLATE("Speed of the Dead Effect. 1.0 is the normal speed of the game")},
     {ChoicePossessionMode, Main,
-     "Copy: only copy the Ped aspect | Replace: Replace the Ped existence | Delete: The ped dies "
-     "after swap"},
+     wxTRANSLATE("Copy: only copy the Ped aspect | Replace: Replace the Ped existence | Delete: "
+                 "The ped dies "
+                 "after swap")},
     {CheckOldCJSwapFailAnim, Main,
-     "If enabled, if you press the Swap to CJ key while you are CJ, you will see the old "
-     "animation from v1.0"},
+     wxTRANSLATE(
+         "If enabled, if you press the Swap to CJ key while you are CJ, you will see the old "
+         "animation from v1.0")},
     {CheckSetLastSkinOnLoad, Main,
-     "Restore the last skin after loading the game (disable it if you start a new game to avoid "
-     "mesh deformations))"},
+     wxTRANSLATE("Restore the last skin after loading the game (disable it if you start a new game "
+                 "to avoid "
+                 "mesh deformations))")},
     {CheckLegalAssassinMode, Main,
-     "If enabled, if you change your skin to that of a policeman or other, you will no longer "
-     "have a wanted level"},
-    {CheckFlightFireEffect, Main, "A fire effect while flying at high speed"},
-    {CheckFlightSetImmunities, Main, "If enabled, you can be immortal while flying"},
+     wxTRANSLATE(
+         "If enabled, if you change your skin to that of a policeman or other, you will no longer "
+         "have a wanted level")},
+    {CheckFlightFireEffect, Main, wxTRANSLATE("A fire effect while flying at high speed")},
+    {CheckFlightSetImmunities, Main, wxTRANSLATE("If enabled, you can be immortal while flying")},
     {CheckCJPedBehaviorMode, Main,
-     "You can interact with the other peds as one of them (limited to ped type/gender)"},
-    {CheckRemovePedGenderLimits, Main, "Remove Ped gender limit from CJ Ped behavior mode"},
+     wxTRANSLATE(
+         "You can interact with the other peds as one of them (limited to ped type/gender)")},
+    {CheckRemovePedGenderLimits, Main,
+     wxTRANSLATE("Remove Ped gender limit from CJ Ped behavior mode")},
     {ButtonSelectSkin, Main,
-     "Select the skin to be used after loading the game (only works if the \"Set last skin "
-     "after...\" option is enabled!)"},
-    {ButtonCredits, Main, "Open my Fennomod profile page"},
-    {ButtonSaveMain, Main, "Save without closing"},
-    {ButtonSaveCloseMain, Main, "Save and close"},
-    {ButtonCloseMain, Main, "Close without saving"},
+     wxTRANSLATE(
+         "Select the skin to be used after loading the game (only works if the \"Set last skin "
+         "after...\" option is enabled!)")},
+    {ButtonCredits, Main, wxTRANSLATE("Open my Fennomod profile page")},
+    {ButtonSaveMain, Main, wxTRANSLATE("Save without closing")},
+    {ButtonSaveCloseMain, Main, wxTRANSLATE("Save and close")},
+    {ButtonCloseMain, Main, wxTRANSLATE("Close without saving")},
 
     {ChoiceSwapKey, Keys,
-     "While aiming at a Ped, press this button and you will get its appearance.\nIf the \"Swap "
-     "Mode\" option is enabled, both can swap their skins"},
+     wxTRANSLATE(
+         "While aiming at a Ped, press this button and you will get its appearance.\nIf the \"Swap "
+         "Mode\" option is enabled, both can swap their skins")},
     {ChoiceDeadPossessionKey, Keys,
-     "Stand on a dead pedestrian and press this button for a few moments and you will possess "
-     "his body"},
+     wxTRANSLATE(
+         "Stand on a dead pedestrian and press this button for a few moments and you will possess "
+         "his body")},
     {ChoiceCJKey, Keys,
-     "Press this button for a few moments to restore your default skin...\n...CJ's skin, "
-     "obviously, right? :P\n\nOk, this doesn't make any sense if you have the Quorlette "
-     "(Remastered?) Mod or something similar installed ('^^)"},
+     wxTRANSLATE(
+         "Press this button for a few moments to restore your default skin...\n...CJ's skin, "
+         "obviously, right? :P\n\nOk, this doesn't make any sense if you have the Quorlette "
+         "(Remastered?) Mod or something similar installed ('^^)")},
     {ChoiceFlightKey, Keys,
-     "While in the air, press this button to fly...\n\nYes, you are a God, a Devil, a "
-     "Superhero... an Alien? Ok, ok, whatever you want... but whatever you are, you couldn't be "
-     "if you don't fly >BD"},
+     wxTRANSLATE("While in the air, press this button to fly...\n\nYes, you are a God, a Devil, a "
+                 "Superhero... an Alien? Ok, ok, whatever you want... but whatever you are, you "
+                 "couldn't be "
+                 "if you don't fly >BD")},
     {ChoiceFlightHighKey, Keys,
-     "If you press it (just once!) while flying, you switch between slow speed and high speed, "
-     "with the latter you can fly to the point of producing flames... yes, flames >BD\n\nNote: it "
-     "only works with the Gamepad Flight Mode disabled, if you enable it, the flight speed is "
-     "limited by the joystick..."},
-    {ChoiceIncreaseHeightKey, Keys, "Press this key to increase your height while flying..."},
-    {ChoiceDecreaseHeightKey, Keys, "Press this key to decrease your height while flying..."},
-    {ChoiceExitFlightModeKey, Keys, "Press while flying to exit flight mode..."},
-    {ButtonSaveKeys, Keys, "Save without closing this page"},
-    {ButtonSaveCloseKeys, Keys, "Save and close this page"},
-    {ButtonCloseKeys, Keys, "Close this page without saving"},
+     wxTRANSLATE(
+         "If you press it (just once!) while flying, you switch between slow speed and high speed, "
+         "with the latter you can fly to the point of producing flames... yes, flames >BD\n\nNote: "
+         "it "
+         "only works with the Gamepad Flight Mode disabled, if you enable it, the flight speed is "
+         "limited by the joystick...")},
+    {ChoiceIncreaseHeightKey, Keys,
+     wxTRANSLATE("Press this key to increase your height while flying...")},
+    {ChoiceDecreaseHeightKey, Keys,
+     wxTRANSLATE("Press this key to decrease your height while flying...")},
+    {ChoiceExitFlightModeKey, Keys, wxTRANSLATE("Press while flying to exit flight mode...")},
+    {ButtonSaveKeys, Keys, wxTRANSLATE("Save without closing this page")},
+    {ButtonSaveCloseKeys, Keys, wxTRANSLATE("Save and close this page")},
+    {ButtonCloseKeys, Keys, wxTRANSLATE("Close this page without saving")},
 
     {StaticTextFlightSpeedMult, Other,
-     "The mod multiplies this value with the base speed to adjust the flight speed.\n1.0 is the "
-     "base speed.\nHigher values make flight much faster, but the fire/underwater effect can show "
-     "up far behind the character...\n\nRecommended = 2.0 or as you want..."},
+     wxTRANSLATE("The mod multiplies this value with the base speed to adjust the flight "
+                 "speed.\n1.0 is the "
+                 "base speed.\nHigher values make flight much faster, but the fire/underwater "
+                 "effect can show "
+                 "up far behind the character...\n\nRecommended = 2.0 or as you want...")},
     {StaticTextFlightDirectionLimit, Other,
-     "The mod divides this value with the base speed to adjust the steering speed during "
-     "flight.\n1.0 is the base speed, but it's super fast.\nHigher values reduce steering "
-     "speed\n\nRecommended = 10.0"},
+     wxTRANSLATE(
+         "The mod divides this value with the base speed to adjust the steering speed during "
+         "flight.\n1.0 is the base speed, but it's super fast.\nHigher values reduce steering "
+         "speed\n\nRecommended = 10.0")},
     {StaticTextFlightElevationMult, Other,
-     "The mod multiplies this value with the base speed to adjust the flight lift speed.\n1.0 is "
-     "the base speed.\nWith higher values, you can increase and decrease your height much faster "
-     "during flight\n\nRecommended = 5.0"},
+     wxTRANSLATE("The mod multiplies this value with the base speed to adjust the flight lift "
+                 "speed.\n1.0 is "
+                 "the base speed.\nWith higher values, you can increase and decrease your height "
+                 "much faster "
+                 "during flight\n\nRecommended = 5.0")},
     {StaticTextFlightHSFXEnabledAt, Other,
-     "The mod shows the fire effect if the flight speed is equal to or greater than this "
-     "value.\nPress the F11 button while flying to get some flight data\n\nThis value must be "
-     "less than the maximum flight speed or you will not be able to see them!"},
+     wxTRANSLATE(
+         "The mod shows the fire effect if the flight speed is equal to or greater than this "
+         "value.\nPress the F11 button while flying to get some flight data\n\nThis value must be "
+         "less than the maximum flight speed or you will not be able to see them!")},
     {StaticTextFlightDistGrndDSP, Other,
-     "The mod sets the lift speed to this value if you are close to the ground (avoid landing "
-     "impact damage)\nThe value 0.0 disables this\n\nRecommended = -4.0"},
+     wxTRANSLATE(
+         "The mod sets the lift speed to this value if you are close to the ground (avoid landing "
+         "impact damage)\nThe value 0.0 disables this\n\nRecommended = -4.0")},
     {CheckUseFlightCamera, Other,
-     "Use Dravelink's automatic camera while flying.\nIf you disable this, you need to control "
-     "the camera manually using the mouse\n\nRecommended = Your choise..."},
+     wxTRANSLATE(
+         "Use Dravelink's automatic camera while flying.\nIf you disable this, you need to control "
+         "the camera manually using the mouse\n\nRecommended = Your choise...")},
     {CheckPedMode18Plus, Other,
-     "Change the \"Kiss\" interaction with \"Blowjobs\". If the Ped give you a blowjob you will "
-     "lose between $20 and $100, if you do it (if you are a girl or \"Remove Ped Gender...\" is "
-     "enabled) you will earn the same.\nWithout gender limits, if you interact with someone of "
-     "the same gender, whoever does the blowjob will be randomly selected"},
-    {ButtonSaveOther, Other, "Save without closing this page"},
-    {ButtonSaveCloseOther, Other, "Save and close this page"},
-    {ButtonCloseOther, Other, "Close this page without saving"},
+     wxTRANSLATE(
+         "Change the \"Kiss\" interaction with \"Blowjobs\". If the Ped give you a blowjob you "
+         "will "
+         "lose between $20 and $100, if you do it (if you are a girl or \"Remove Ped Gender...\" "
+         "is "
+         "enabled) you will earn the same.\nWithout gender limits, if you interact with someone of "
+         "the same gender, whoever does the blowjob will be randomly selected")},
+    {ButtonSaveOther, Other, wxTRANSLATE("Save without closing this page")},
+    {ButtonSaveCloseOther, Other, wxTRANSLATE("Save and close this page")},
+    {ButtonCloseOther, Other, wxTRANSLATE("Close this page without saving")},
 }};
 
 constexpr bool ById(const HoverText& a, const HoverText& b) {
