@@ -25,6 +25,11 @@ protected:
 #undef wxTEST_DIALOG_HOOK_CLASS
 #define wxTEST_DIALOG_HOOK_CLASS GTestModalHook
 
+// Test failures show texts as text rather than as lists of characters.
+inline void PrintTo(const wxString& text, std::ostream* out) {
+    *out << '"' << text.utf8_string() << '"';
+}
+
 namespace guitest {
 
 // Lets the event loop run until the condition holds or the time runs out; true if it held.

@@ -1,0 +1,447 @@
+// Saving: the file the save buttons write, the commits of the keys and flight pages, the
+// status texts and the pauses, and what a failed write does.
+#include <clocale>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/image.h>
+#include <wx/msgdlg.h>
+#include <wx/panel.h>
+#include <wx/spinctrl.h>
+#include <wx/stattext.h>
+#include <wx/uiaction.h>
+
+#include "gui_test_support.h"
+#include "main_window.h"
+#include "settings/ini_file.h"
+#include "settings/mod_settings.h"
+
+using namespace guitest;
+namespace fs = std::filesystem;
+
+namespace {
+
+const wxString MainTitle = "Mod Options";
+const wxString KeysTitle = "Configure the Dravelink: Korrith Mod keys";
+const wxString OtherTitle = "Other Options";
+const wxString Writing = "Writing the dravelink.ini file...";
+const wxString Saved = "Settings Saved!";
+const wxString NotSaved = "Settings NOT Saved!";
+const wxString SavedInMemory = "Settings Saved on Memory!";
+constexpr unsigned HoverPauseMs = 10;
+
+// The default text with some "key=value" lines replaced.
+std::string DefaultWith(const std::vector<std::pair<std::string, std::string>>& lines) {
+    std::string text = DefaultSettingsText();
+    for (const auto& [from, to] : lines) {
+        const auto at = text.find("\r\n" + from + "\r\n");
+        EXPECT_NE(std::string::npos, at) << from;
+        if (at != std::string::npos) {
+            text.replace(at + 2, from.size(), to);
+        }
+    }
+    return text;
+}
+
+// The title lines at one moment: main, keys, other-options.
+struct Titles {
+    wxString main, keys, other;
+    bool operator==(const Titles&) const = default;
+};
+void PrintTo(const Titles& t, std::ostream* os) {
+    *os << "{" << t.main << " | " << t.keys << " | " << t.other << "}";
+}
+
+class SavingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ModSettings = ModSettingsRecord{};
+        // Out of the window's way, so no hover text or hover pause gets in.
+        wxUIActionSimulator().MouseMove(0, 0);
+        seams.duringPause = [this](unsigned ms) {
+            if (ms != HoverPauseMs) {
+                pauses.push_back(ms);
+                titlesDuringPauses.push_back(CurrentTitles());
+            }
+        };
+    }
+    void TearDown() override {
+        if (w != nullptr) {
+            DestroyWindow(w);
+        }
+    }
+
+    void Start(const std::string& settings) {
+        game.writeSettings(settings);
+        w = CreateShownWindow();
+    }
+    Titles CurrentTitles() const {
+        return {w->m_staticTextMainTitle->GetLabel(), w->m_staticTextKeysTitle->GetLabel(),
+                w->m_staticTextOtherTitle->GetLabel()};
+    }
+    bool Closed() {
+        if (!RunUntil([] { return wxTopLevelWindows.empty(); }, 2000)) {
+            return false;
+        }
+        w = nullptr;
+        return true;
+    }
+
+    SeamRecorder seams;
+    std::vector<unsigned> pauses;
+    std::vector<Titles> titlesDuringPauses;
+    GameFolder game;
+    DravCfg* w = nullptr;
+};
+
+void Choose(wxChoice* choice, int position) {
+    choice->SetSelection(position);
+    wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
+    event.SetEventObject(choice);
+    event.SetInt(position);
+    choice->GetEventHandler()->ProcessEvent(event);
+}
+
+// A click with the pointer, through the X server.
+void RealClick(wxWindow* control) {
+    wxUIActionSimulator pointer;
+    const wxRect area = control->GetScreenRect();
+    pointer.MouseMove(area.GetPosition() + area.GetSize() / 2);
+    RunFor(50);
+    pointer.MouseClick();
+}
+
+} // namespace
+
+// The typical use, with the pointer and the keyboard: "Flight Key" to "Jump", commit, save.
+TEST_F(SavingTest, TypicalUseWritesTheNewKeyAndKeepsEverythingElse) {
+    Start(DefaultSettingsText());
+    RealClick(w->m_buttonSetKeys);
+    ASSERT_TRUE(RunUntil([this] { return w->m_panelKeys->IsShown() && w->IsShown(); }));
+
+    w->m_choiceFlightKey->SetFocus();
+    ASSERT_TRUE(RunUntil([this] { return wxWindow::FindFocus() == w->m_choiceFlightKey; }));
+    EXPECT_TRUE(wxUIActionSimulator().Select("Jump"));
+    ASSERT_EQ(7, w->m_choiceFlightKey->GetSelection());
+
+    RealClick(w->m_buttonSaveCloseKeys);
+    ASSERT_TRUE(RunUntil([this] { return w->m_panelMain->IsShown() && w->IsShown(); }));
+    EXPECT_EQ(7, ModSettings.FlightKey);
+    EXPECT_EQ(DefaultSettingsText(), game.readSettings()) << "a commit writes nothing";
+    EXPECT_EQ(wxSize(600, 385), w->GetSize());
+
+    RealClick(w->m_buttonSaveMain);
+    ASSERT_TRUE(RunUntil([this] { return pauses.size() == 2; }));
+    EXPECT_EQ(DefaultWith({{"FlightKey=16", "FlightKey=14"}}), game.readSettings());
+    EXPECT_EQ((std::vector<unsigned>{500, 1000}), pauses);
+    EXPECT_EQ(SavedInMemory, titlesDuringPauses[0].keys);
+    EXPECT_EQ(Writing, titlesDuringPauses[1].main);
+    RunUntil([this] { return w->m_staticTextMainTitle->GetLabel() == Saved; });
+    EXPECT_TRUE(w->m_timerTitle.IsRunning());
+    EXPECT_EQ(3500, w->m_timerTitle.GetInterval());
+}
+
+// Which pauses each save button makes, what the title lines show during them and after,
+// and whether the window closes.
+TEST_F(SavingTest, EachSaveButtonPausesAndReportsInItsOwnTitle) {
+    struct Row {
+        const char* name;
+        wxButton* DravCfg::*open; // nullptr: the main page
+        wxButton* DravCfg::*button;
+        std::vector<unsigned> pauses;
+        std::vector<Titles> during;
+        Titles after;
+        bool titleTimer;
+        bool closes;
+    };
+    const wxString x = "hover text";
+    const Row rows[] = {
+        {"main Save",
+         nullptr,
+         &DravCfg::m_buttonSaveMain,
+         {1000},
+         {{Writing, x, x}},
+         {Saved, x, x},
+         true,
+         false},
+        {"keys Save",
+         &DravCfg::m_buttonSetKeys,
+         &DravCfg::m_buttonSaveKeys,
+         {1000},
+         {{Writing, x, x}},
+         {Saved, x, x},
+         true,
+         false},
+        {"other Save",
+         &DravCfg::m_buttonMore,
+         &DravCfg::m_buttonSaveOther,
+         {1000},
+         {{Writing, x, x}},
+         {Saved, x, x},
+         true,
+         false},
+        {"keys Save and Close",
+         &DravCfg::m_buttonSetKeys,
+         &DravCfg::m_buttonSaveCloseKeys,
+         {500},
+         {{x, SavedInMemory, x}},
+         {MainTitle, KeysTitle, x},
+         false,
+         false},
+        {"other Save and Close",
+         &DravCfg::m_buttonMore,
+         &DravCfg::m_buttonSaveCloseOther,
+         {500},
+         {{x, x, SavedInMemory}},
+         {MainTitle, x, OtherTitle},
+         false,
+         false},
+        {"main Save and Close",
+         nullptr,
+         &DravCfg::m_buttonSaveCloseMain,
+         {1000, 500},
+         {{Writing, x, x}, {Saved, x, x}},
+         {Saved, x, x},
+         false,
+         true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ModSettings = ModSettingsRecord{};
+        Start(DefaultSettingsText());
+        if (row.open != nullptr) {
+            Click(w->*row.open);
+        }
+        for (wxStaticText* title :
+             {w->m_staticTextMainTitle, w->m_staticTextKeysTitle, w->m_staticTextOtherTitle}) {
+            title->SetLabel(x);
+        }
+        pauses.clear();
+        titlesDuringPauses.clear();
+        Click(w->*row.button);
+        EXPECT_EQ(row.pauses, pauses);
+        EXPECT_EQ(row.during, titlesDuringPauses);
+        EXPECT_EQ(row.after, CurrentTitles());
+        EXPECT_EQ(row.titleTimer, w->m_timerTitle.IsRunning());
+        if (row.closes) {
+            EXPECT_FALSE(w->IsShown());
+            EXPECT_TRUE(Closed());
+        } else {
+            EXPECT_TRUE(w->IsShown());
+            DestroyWindow(w);
+            w = nullptr;
+        }
+    }
+}
+
+TEST_F(SavingTest, SaveOnTheKeysPageWritesTheCommittedKeyNotTheVisibleOne) {
+    Start(DefaultWith({{"FlightKey=16", "FlightKey=18"}})); // "Crouch", position 10
+    Click(w->m_buttonSetKeys);
+    Choose(w->m_choiceFlightKey, 7);
+    Click(w->m_buttonSaveKeys);
+    EXPECT_EQ(DefaultWith({{"FlightKey=16", "FlightKey=18"}}), game.readSettings());
+    EXPECT_EQ(7, w->m_choiceFlightKey->GetSelection()) << "the page stays as it is";
+    EXPECT_TRUE(w->m_panelKeys->IsShown());
+
+    Click(w->m_buttonSaveCloseKeys);
+    Click(w->m_buttonSaveMain);
+    EXPECT_EQ(DefaultWith({{"FlightKey=16", "FlightKey=14"}}), game.readSettings());
+}
+
+// Flight decimals are written as read until the page commits them; the main page's speed is
+// always written from its control.
+TEST_F(SavingTest, FlightDecimalsAreWrittenAsReadUntilCommitted) {
+    Start(DefaultWith({{"DeadEffectSpeed=0.2", "DeadEffectSpeed=0.37"},
+                       {"FlightSpeedMult=2.0", "FlightSpeedMult=2.37"},
+                       {"FlightDistGrndDSP=-4.0", "FlightDistGrndDSP=-4"}}));
+    Click(w->m_buttonSaveMain);
+    EXPECT_EQ(DefaultWith({{"DeadEffectSpeed=0.2", "DeadEffectSpeed=0.4"},
+                           {"FlightSpeedMult=2.0", "FlightSpeedMult=2.37"},
+                           {"FlightDistGrndDSP=-4.0", "FlightDistGrndDSP=-4"}}),
+              game.readSettings());
+
+    Click(w->m_buttonMore);
+    Click(w->m_buttonSaveCloseOther);
+    EXPECT_EQ("2.4", ModSettings.FlightSpeedMult);
+    Click(w->m_buttonSaveMain);
+    EXPECT_EQ(DefaultWith({{"DeadEffectSpeed=0.2", "DeadEffectSpeed=0.4"},
+                           {"FlightSpeedMult=2.0", "FlightSpeedMult=2.4"}}),
+              game.readSettings());
+}
+
+// No file, creation declined: the first save writes the 34 keys from the constructor's
+// controls and the record's initial values, without the banners.
+TEST_F(SavingTest, FirstSaveWithoutAFileWritesTheInitialValues) {
+    GameFolder bare({.settingsFile = false});
+    wxTEST_DIALOG(w = CreateShownWindow(), wxExpectModal<wxMessageDialog>(wxNO));
+    ASSERT_FALSE(fs::exists(bare.settingsFile()));
+    Click(w->m_buttonSaveMain);
+
+    const std::string text = bare.readSettings();
+    EXPECT_EQ(std::string::npos, text.find('#'));
+    const ini::Snapshot file = ini::Snapshot::FromText(text);
+    struct Key {
+        const char* section;
+        const char* key;
+        const char* value;
+    };
+    const Key keys[] = {
+        {"Main", "EnableModPresentation", "1"},
+        {"Main", "EnableMod", "1"},
+        {"Main", "UseGamepad", "1"},
+        {"Main", "SwapMode", "1"},
+        {"Main", "PossessCurse", "1"},
+        {"Main", "InmortalPossessCurse", "1"},
+        {"Main", "PossessionMode", "0"},
+        {"Main", "LegalAssassinMode", "1"},
+        {"Main", "PedPersonality", "1"},
+        {"Main", "SetLastSkinOnLoad", "1"},
+        {"Main", "FlightFireEffect", "1"},
+        {"Main", "FlightSetImmunities", "1"},
+        {"Main", "OldCJSwapFailAnim", "1"},
+        {"Main", "EnableDeadEffect", "1"},
+        {"Main", "DeadEffectSpeed", "0.2"},
+        {"Main", "LastSkin", "0"},
+        {"Main", "LastSPSkin", ""},
+        {"PedInteraction", "CJPedBehaviorMode", "1"},
+        {"PedInteraction", "RemovePedGenderLimits", "1"},
+        {"PedInteraction", "PedMode18Plus", "1"},
+        {"KeySetting", "DeadPossessionKey", "4"},
+        {"KeySetting", "SwapKey", "4"},
+        {"KeySetting", "CJkey", "4"},
+        {"KeySetting", "FlightKey", "4"},
+        {"KeySetting", "FlightHighKey", "4"},
+        {"KeySetting", "IncreaseHeightKey", "4"},
+        {"KeySetting", "DecreaseHeightKey", "4"},
+        {"KeySetting", "ExitFlightModeKey", "4"},
+        {"FlightOptions", "FlightDirectionLimit", ""},
+        {"FlightOptions", "FlightElevationMult", ""},
+        {"FlightOptions", "FlightSpeedMult", ""},
+        {"FlightOptions", "FlightHSFXEnabledAt", ""},
+        {"FlightOptions", "FlightDistGrndDSP", ""},
+        {"FlightOptions", "UseFlightCamera", "1"},
+    };
+    for (const Key& k : keys) {
+        EXPECT_EQ(k.value, file.ReadString(k.section, k.key, "(missing)", 100)) << k.key;
+    }
+    std::size_t valueLines = 0;
+    for (std::size_t at = text.find('='); at != std::string::npos; at = text.find('=', at + 1)) {
+        ++valueLines;
+    }
+    EXPECT_EQ(34u, valueLines);
+}
+
+// The write fails: the title says so, an error names the file and the reason, and
+// "Save and Close" keeps the window so the user can mend the cause and save again.
+TEST_F(SavingTest, AFailedWriteIsReportedAndTheWindowStays) {
+    struct Row {
+        const char* name;
+        GameFolder::Options folder;
+        const char* reason;
+        void (*mend)(const fs::path& settingsFile);
+    };
+    const Row rows[] = {
+        {"no cleo folder",
+         {.cleoFolder = false, .settingsFile = false},
+         "No such file or directory",
+         [](const fs::path& file) { fs::create_directory(file.parent_path()); }},
+        {"a folder in the file's place",
+         {.settingsFile = false},
+         "Is a directory",
+         [](const fs::path& file) { fs::remove(file); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ModSettings = ModSettingsRecord{};
+        GameFolder broken(row.folder);
+        if (row.folder.cleoFolder) {
+            fs::create_directory(broken.settingsFile());
+        }
+        LogCapture log;
+        if (row.folder.cleoFolder) {
+            w = CreateShownWindow();
+        } else {
+            wxTEST_DIALOG(w = CreateShownWindow(), wxExpectModal<wxMessageDialog>(wxNO));
+        }
+
+        for (wxButton* button : {w->m_buttonSaveMain, w->m_buttonSaveCloseMain}) {
+            log.errors.clear();
+            pauses.clear();
+            Click(button);
+            EXPECT_EQ(NotSaved, w->m_staticTextMainTitle->GetLabel());
+            ASSERT_EQ(1u, log.errors.size());
+            EXPECT_NE(std::string::npos,
+                      log.errors[0].find((broken.root / "cleo" / "dravelink.ini").string()))
+                << log.errors[0];
+            EXPECT_NE(std::string::npos, log.errors[0].find(row.reason)) << log.errors[0];
+            EXPECT_EQ(std::vector<unsigned>{1000}, pauses);
+            EXPECT_TRUE(w->IsShown());
+        }
+        RunFor(50);
+        if (wxTopLevelWindows.empty()) {
+            w = nullptr;
+            FAIL() << "the window closed after a failed write";
+        }
+
+        row.mend(broken.settingsFile());
+        Click(w->m_buttonSaveCloseMain);
+        EXPECT_TRUE(Closed());
+        EXPECT_TRUE(fs::is_regular_file(broken.settingsFile()));
+    }
+}
+
+// Decimals keep their point whatever the user's locale says.
+TEST_F(SavingTest, AGermanLocaleStillWritesPoints) {
+    const std::string previous = std::setlocale(LC_ALL, nullptr);
+    if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) {
+        GTEST_SKIP() << "the de_DE.UTF-8 locale is not installed (locale-gen)";
+    }
+    Start(DefaultSettingsText());
+    EXPECT_EQ(0.2, w->m_spinDeadEffectSpeed->GetValue());
+    Click(w->m_buttonMore);
+    w->m_spinFlightSpeedMult->SetValue(2.5);
+    Click(w->m_buttonSaveCloseOther);
+    Click(w->m_buttonSaveMain);
+    std::setlocale(LC_ALL, previous.c_str());
+    EXPECT_EQ(DefaultWith({{"FlightSpeedMult=2.0", "FlightSpeedMult=2.5"}}), game.readSettings());
+}
+
+// The status text must be on the screen while the GUI thread sleeps, not only in the label.
+TEST_F(SavingTest, WritingStatusIsOnScreenDuringThePause) {
+    if (std::system("command -v import >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "ImageMagick's import is needed for screenshots";
+    }
+    Start(DefaultSettingsText());
+    const fs::path shot = game.root / "shot.png";
+    const auto lightPixels = [&] {
+        const wxRect area = w->m_staticTextMainTitle->GetScreenRect();
+        const std::string command = "import -window root '" + shot.string() + "'";
+        EXPECT_EQ(0, std::system(command.c_str()));
+        const wxImage image = wxImage(shot.string(), wxBITMAP_TYPE_PNG).GetSubImage(area);
+        int light = 0;
+        for (int y = 0; y < image.GetHeight(); ++y) {
+            for (int x = 0; x < image.GetWidth(); ++x) {
+                light += image.GetRed(x, y) > 128 && image.GetGreen(x, y) > 128;
+            }
+        }
+        return light;
+    };
+    RunUntil([this] { return w->m_staticTextMainTitle->IsShownOnScreen(); });
+    RunFor(200);
+    const int titleOnly = lightPixels();
+    int duringPause = 0;
+    seams.duringPause = [&](unsigned ms) {
+        if (ms == 1000) {
+            EXPECT_EQ(Writing, w->m_staticTextMainTitle->GetLabel());
+            duringPause = lightPixels();
+        }
+    };
+    Click(w->m_buttonSaveMain);
+    // "Writing the dravelink.ini file..." has about three times the ink of "Mod Options".
+    EXPECT_GT(duringPause, titleOnly * 2) << "title only: " << titleOnly;
+}

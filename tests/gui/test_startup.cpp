@@ -1,0 +1,413 @@
+// Start-up: the game folder probes, the settings file question, the load into the controls,
+// and the fatal end outside a game folder.
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/listbox.h>
+#include <wx/msgdlg.h>
+#include <wx/spinctrl.h>
+#include <wx/textctrl.h>
+
+#include "gui_test_support.h"
+#include "main_window.h"
+#include "settings/mod_settings.h"
+
+extern char** environ;
+
+using namespace guitest;
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const CleoMissing =
+    "CLEO is not installed!\nPlease install CLEO, the\nmod won't work without it!";
+const char* const Question = "Configuration file not found!\n\nDo you want to create it?";
+
+// The settings file question, answered; its text, caption, buttons and owner are checked.
+class ExpectQuestion : public wxExpectModal<wxMessageDialog> {
+public:
+    explicit ExpectQuestion(int answer) : wxExpectModal<wxMessageDialog>(answer) {}
+
+protected:
+    int OnInvoked(wxMessageDialog* box) const override {
+        EXPECT_EQ(Question, box->GetMessage());
+        EXPECT_EQ("Question", box->GetCaption());
+        EXPECT_EQ(long(wxYES_NO), box->GetMessageDialogStyle() & (wxYES_NO | wxOK | wxCANCEL));
+        EXPECT_EQ(nullptr, box->GetParent());
+        return wxExpectModal<wxMessageDialog>::OnInvoked(box);
+    }
+};
+
+// Every control's state, in creation order, to compare two windows.
+std::vector<std::string> ControlStates(wxWindow* parent) {
+    std::vector<std::string> states;
+    for (wxWindow* child : parent->GetChildren()) {
+        std::string state;
+        if (auto* check = dynamic_cast<wxCheckBox*>(child)) {
+            state = check->GetValue() ? "on" : "off";
+        } else if (auto* choice = dynamic_cast<wxChoice*>(child)) {
+            state = std::to_string(choice->GetSelection());
+        } else if (auto* spin = dynamic_cast<wxSpinCtrlDouble*>(child)) {
+            state = std::to_string(spin->GetValue());
+        } else if (auto* text = dynamic_cast<wxTextCtrl*>(child)) {
+            state = text->GetValue().utf8_string();
+        } else if (auto* list = dynamic_cast<wxListBox*>(child)) {
+            state = std::to_string(list->GetCount()) + "/" + std::to_string(list->GetSelection());
+        }
+        if (!state.empty()) {
+            states.push_back(child->GetName().utf8_string() + std::to_string(child->GetId()) + "=" +
+                             state);
+        }
+        const std::vector<std::string> inner = ControlStates(child);
+        states.insert(states.end(), inner.begin(), inner.end());
+    }
+    return states;
+}
+
+// The states the window's constructor gives its controls.
+std::vector<std::string> ConstructorStates() {
+    DravCfg* fresh = CreateWindow();
+    fresh->m_timerStart.Stop();
+    std::vector<std::string> states = ControlStates(fresh);
+    DestroyWindow(fresh);
+    return states;
+}
+
+class StartupTest : public ::testing::Test {
+protected:
+    void SetUp() override { ModSettings = ModSettingsRecord{}; }
+    void TearDown() override {
+        if (w != nullptr) {
+            DestroyWindow(w);
+        }
+    }
+    DravCfg* w = nullptr;
+};
+
+} // namespace
+
+// Either probe makes a game folder, as a file or as a folder; without cleo.asi the user is
+// warned and the start goes on.
+TEST_F(StartupTest, GameFolderProbesAcceptFilesAndFolders) {
+    enum Entry { None, File, Folder };
+    struct Row {
+        const char* name;
+        Entry cleoAsi;
+        Entry mainScm;
+        std::vector<std::string> errors;
+    };
+    const Row rows[] = {
+        {"both files", File, File, {}},
+        {"only cleo.asi", File, None, {}},
+        {"cleo.asi a folder", Folder, None, {}},
+        {"only main.scm", None, File, {CleoMissing}},
+        {"main.scm a folder", None, Folder, {CleoMissing}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ModSettings = ModSettingsRecord{};
+        GameFolder game({.cleoAsi = row.cleoAsi == File, .mainScm = row.mainScm == File});
+        if (row.cleoAsi == Folder) {
+            fs::create_directory(game.root / "cleo.asi");
+        }
+        if (row.mainScm == Folder) {
+            fs::create_directories(game.root / "data" / "script" / "main.scm");
+        }
+        LogCapture log;
+        w = CreateShownWindow();
+        EXPECT_EQ(row.errors, log.errors);
+        EXPECT_TRUE(w->IsShown());
+        EXPECT_EQ(12.0, w->m_spinFlightDirectionLimit->GetValue()) << "the file was loaded";
+        DestroyWindow(w);
+        w = nullptr;
+    }
+}
+
+// A folder in the settings file's place counts as the file: no question, every key default.
+TEST_F(StartupTest, FolderNamedLikeTheSettingsFileGivesTheDefaults) {
+    GameFolder game({.settingsFile = false});
+    fs::create_directory(game.settingsFile());
+    LogCapture log;
+    w = CreateShownWindow();
+    EXPECT_TRUE(log.errors.empty());
+    EXPECT_EQ(12.0, w->m_spinFlightDirectionLimit->GetValue());
+    EXPECT_FALSE(w->m_checkUseGamepad->GetValue());
+    EXPECT_EQ(6, w->m_choiceDeadPossessionKey->GetSelection());
+    EXPECT_EQ("ANDRE", ModSettings.LastSPSkin);
+    EXPECT_EQ("0.2", ModSettings.DeadEffectSpeed);
+    EXPECT_TRUE(fs::is_directory(game.settingsFile()));
+}
+
+TEST_F(StartupTest, YesCreatesTheDefaultFileAndLoadsIt) {
+    GameFolder game({.settingsFile = false});
+    wxTEST_DIALOG(w = CreateShownWindow(), ExpectQuestion(wxYES));
+    EXPECT_EQ(DefaultSettingsText(), game.readSettings());
+    // The defaults, not the constructor's values.
+    EXPECT_EQ(12.0, w->m_spinFlightDirectionLimit->GetValue());
+    EXPECT_FALSE(w->m_checkUseGamepad->GetValue());
+    EXPECT_EQ(9, w->m_choiceSwapKey->GetSelection());
+    EXPECT_EQ("0 [PLAYER]", w->m_textLastSkin->GetValue());
+    EXPECT_TRUE(w->IsShown());
+}
+
+TEST_F(StartupTest, NoKeepsTheInitialRecordAndTheConstructorStates) {
+    const std::vector<std::string> constructed = ConstructorStates();
+    GameFolder game({.settingsFile = false});
+    wxTEST_DIALOG(w = CreateShownWindow(), ExpectQuestion(wxNO));
+    EXPECT_FALSE(fs::exists(game.settingsFile()));
+    EXPECT_TRUE(w->IsShown());
+    EXPECT_EQ(constructed, ControlStates(w));
+    EXPECT_EQ(10.0, w->m_spinFlightDirectionLimit->GetValue());
+    EXPECT_EQ("0 [ PLAYER ]", w->m_textLastSkin->GetValue());
+    EXPECT_TRUE(ModSettings.UseGamepad);
+    EXPECT_EQ(0, ModSettings.SwapKey);
+    EXPECT_EQ("", ModSettings.FlightDirectionLimit);
+    EXPECT_EQ("", ModSettings.LastSPSkin);
+}
+
+// Without a cleo folder the file cannot be created: the file layer's error is all there is.
+TEST_F(StartupTest, AFileThatCannotBeCreatedIsReportedByTheFileLayer) {
+    GameFolder game({.cleoFolder = false, .settingsFile = false});
+    LogCapture log;
+    wxTEST_DIALOG(w = CreateShownWindow(), ExpectQuestion(wxYES));
+    ASSERT_EQ(1u, log.errors.size());
+    EXPECT_NE(std::string::npos, log.errors[0].find("dravelink.ini")) << log.errors[0];
+    EXPECT_FALSE(fs::exists(game.settingsFile()));
+    EXPECT_EQ(10.0, w->m_spinFlightDirectionLimit->GetValue());
+    EXPECT_TRUE(w->IsShown());
+}
+
+TEST_F(StartupTest, InvalidKeyCodesAreReportedAndBecomeSprint) {
+    GameFolder game;
+    game.writeSettings("[KeySetting]\r\nSwapKey=5\r\nCJkey=99\r\nFlightKey=14\r\n");
+    LogCapture log;
+    w = CreateShownWindow();
+    EXPECT_EQ((std::vector<std::string>{
+                  "Error 0x01: Invalid Virtual Key [ 5 ]\nUsing the default value 9 (Sprint Key)",
+                  "Error 0x01: Invalid Virtual Key [ 99 ]\nUsing the default value 9 (Sprint "
+                  "Key)"}),
+              log.errors);
+    EXPECT_EQ("Sprint", w->m_choiceSwapKey->GetStringSelection());
+    EXPECT_EQ("Sprint", w->m_choiceCJKey->GetStringSelection());
+    EXPECT_EQ("Jump", w->m_choiceFlightKey->GetStringSelection());
+    EXPECT_EQ("Conversation Yes", w->m_choiceDeadPossessionKey->GetStringSelection());
+}
+
+// Pending errors reach the user in one box, once the window is up.
+TEST_F(StartupTest, PendingErrorsAreShownTogetherAfterTheWindow) {
+    struct ExpectAfterWindow : wxExpectModalBase<wxDialog> {
+        DravCfg** window;
+        explicit ExpectAfterWindow(DravCfg** w) : window(w) {}
+        int OnInvoked(wxDialog* /*box*/) const override {
+            EXPECT_TRUE(*window != nullptr && (*window)->IsShown());
+            return wxID_OK;
+        }
+    };
+    GameFolder game({.cleoAsi = false});
+    game.writeSettings("[KeySetting]\r\nSwapKey=5\r\n");
+    w = CreateWindow();
+    // Run the start-up outside any yield: a yield holds the log back, the real loop does not.
+    w->m_timerStart.Stop();
+    wxTimerEvent start(w->m_timerStart);
+    wxTEST_DIALOG(
+        {
+            w->GetEventHandler()->ProcessEvent(start);
+            wxLog::FlushActive();
+        },
+        ExpectAfterWindow(&w));
+}
+
+TEST_F(StartupTest, OutOfRangeDecimalIsClampedOnScreenOnly) {
+    GameFolder game;
+    const std::string text = "[Main]\r\nDeadEffectSpeed=5.0\r\n";
+    game.writeSettings(text);
+    w = CreateShownWindow();
+    EXPECT_EQ(1.0, w->m_spinDeadEffectSpeed->GetValue());
+    EXPECT_EQ("5.0", ModSettings.DeadEffectSpeed);
+    EXPECT_EQ(text, game.readSettings());
+}
+
+// Every control shows its own key. The flags are set to the bits of their row number, one
+// file per bit, so any two swapped flags differ in some file.
+TEST_F(StartupTest, EveryControlShowsItsOwnKeyWithoutChangeEvents) {
+    struct Flag {
+        const char* section;
+        const char* key;
+        wxCheckBox* DravCfg::*control;
+    };
+    const Flag flags[] = {
+        {"Main", "EnableMod", &DravCfg::m_checkEnableMod},
+        {"Main", "UseGamepad", &DravCfg::m_checkUseGamepad},
+        {"Main", "SwapMode", &DravCfg::m_checkSwapMode},
+        {"Main", "PossessCurse", &DravCfg::m_checkPossessCurse},
+        {"Main", "InmortalPossessCurse", &DravCfg::m_checkInmortalPossessCurse},
+        {"Main", "LegalAssassinMode", &DravCfg::m_checkLegalAssassinMode},
+        {"Main", "PedPersonality", &DravCfg::m_checkPedPersonality},
+        {"Main", "SetLastSkinOnLoad", &DravCfg::m_checkSetLastSkinOnLoad},
+        {"Main", "FlightFireEffect", &DravCfg::m_checkFlightFireEffect},
+        {"Main", "FlightSetImmunities", &DravCfg::m_checkFlightSetImmunities},
+        {"Main", "OldCJSwapFailAnim", &DravCfg::m_checkOldCJSwapFailAnim},
+        {"Main", "EnableDeadEffect", &DravCfg::m_checkDeadEffect},
+        {"PedInteraction", "CJPedBehaviorMode", &DravCfg::m_checkCJPedBehaviorMode},
+        {"PedInteraction", "RemovePedGenderLimits", &DravCfg::m_checkRemovePedGenderLimits},
+        {"PedInteraction", "PedMode18Plus", &DravCfg::m_checkPedMode18Plus},
+        {"FlightOptions", "UseFlightCamera", &DravCfg::m_checkUseFlightCamera},
+    };
+    struct Key {
+        const char* key;
+        int code;
+        int position;
+        wxChoice* DravCfg::*control;
+    };
+    const Key keys[] = {
+        {"DeadPossessionKey", 4, 0, &DravCfg::m_choiceDeadPossessionKey},
+        {"SwapKey", 17, 1, &DravCfg::m_choiceSwapKey},
+        {"CJkey", 6, 2, &DravCfg::m_choiceCJKey},
+        {"FlightKey", 8, 3, &DravCfg::m_choiceFlightKey},
+        {"FlightHighKey", 9, 4, &DravCfg::m_choiceFlightHighKey},
+        {"IncreaseHeightKey", 11, 6, &DravCfg::m_choiceIncreaseHeightKey},
+        {"DecreaseHeightKey", 18, 10, &DravCfg::m_choiceDecreaseHeightKey},
+        {"ExitFlightModeKey", 19, 11, &DravCfg::m_choiceExitFlightModeKey},
+    };
+    struct Decimal {
+        const char* section;
+        const char* key;
+        const char* text;
+        double shown;
+        wxSpinCtrlDouble* DravCfg::*control;
+    };
+    const Decimal decimals[] = {
+        {"Main", "DeadEffectSpeed", "0.7", 0.7, &DravCfg::m_spinDeadEffectSpeed},
+        {"FlightOptions", "FlightSpeedMult", "3.5", 3.5, &DravCfg::m_spinFlightSpeedMult},
+        {"FlightOptions", "FlightDirectionLimit", "21", 21.0, &DravCfg::m_spinFlightDirectionLimit},
+        {"FlightOptions", "FlightElevationMult", "7.5x", 7.5, &DravCfg::m_spinFlightElevationMult},
+        {"FlightOptions", "FlightHSFXEnabledAt", "150.0", 150.0,
+         &DravCfg::m_spinFlightHSFXEnabledAt},
+        {"FlightOptions", "FlightDistGrndDSP", "-12.5", -12.5, &DravCfg::m_spinFlightDistGrndDSP},
+    };
+
+    for (int bit = 0; bit < 5; ++bit) {
+        SCOPED_TRACE("bit " + std::to_string(bit));
+        ModSettings = ModSettingsRecord{};
+        GameFolder game;
+        std::map<std::string, std::string> sections{{"Main", "PossessionMode=2\r\nLastSkin=9\r\n"}};
+        const auto flagValue = [bit](std::size_t row) { return ((row + 1) >> bit) & 1; };
+        for (std::size_t row = 0; row < std::size(flags); ++row) {
+            sections[flags[row].section] +=
+                std::string(flags[row].key) + "=" + std::to_string(flagValue(row)) + "\r\n";
+        }
+        for (const Key& key : keys) {
+            sections["KeySetting"] +=
+                std::string(key.key) + "=" + std::to_string(key.code) + "\r\n";
+        }
+        for (const Decimal& decimal : decimals) {
+            sections[decimal.section] += std::string(decimal.key) + "=" + decimal.text + "\r\n";
+        }
+        std::string text;
+        for (const auto& [section, lines] : sections) {
+            text += "[" + section + "]\r\n" + lines;
+        }
+        game.writeSettings(text);
+
+        int changeEvents = 0;
+        w = CreateWindow();
+        const auto count = [&changeEvents](wxEvent&) { ++changeEvents; };
+        w->Bind(wxEVT_CHECKBOX, count);
+        w->Bind(wxEVT_CHOICE, count);
+        w->Bind(wxEVT_SPINCTRLDOUBLE, count);
+        w->Bind(wxEVT_LISTBOX, count);
+        ASSERT_TRUE(RunUntil([this] { return w->IsShown(); }));
+        EXPECT_EQ(0, changeEvents);
+
+        for (std::size_t row = 0; row < std::size(flags); ++row) {
+            EXPECT_EQ(flagValue(row) == 1, (w->*flags[row].control)->GetValue()) << flags[row].key;
+        }
+        for (const Key& key : keys) {
+            EXPECT_EQ(key.position, (w->*key.control)->GetSelection()) << key.key;
+        }
+        for (const Decimal& decimal : decimals) {
+            EXPECT_DOUBLE_EQ(decimal.shown, (w->*decimal.control)->GetValue()) << decimal.key;
+        }
+        EXPECT_EQ(2, w->m_choicePossessionMode->GetSelection());
+        EXPECT_EQ("9 [BFORI]", w->m_textLastSkin->GetValue());
+        EXPECT_EQ("Normal", w->m_choicePedType->GetStringSelection());
+        EXPECT_EQ("9 [BFORI]", w->m_listSkins->GetStringSelection());
+        DestroyWindow(w);
+        w = nullptr;
+    }
+}
+
+namespace {
+
+bool CommandSucceeds(const std::string& command) {
+    return std::system((command + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+// Ids of the process's visible windows whose title is exactly the given one.
+std::string VisibleWindows(pid_t process, const std::string& title) {
+    std::string ids;
+    const std::string command = "xdotool search --all --onlyvisible --pid " +
+                                std::to_string(process) + " --name '^" + title + "$' 2>/dev/null";
+    if (FILE* out = popen(command.c_str(), "r")) {
+        char buffer[256];
+        while (std::fgets(buffer, sizeof buffer, out) != nullptr) {
+            ids += buffer;
+        }
+        pclose(out);
+    }
+    return ids;
+}
+
+} // namespace
+
+// Outside a game folder the real program shows the fatal box and ends, never showing its
+// window. On GTK the box is a modal message box that waits for OK, so the test presses Return.
+TEST(StartupProcess, OutsideAGameFolderTheProgramEndsWithoutShowingItsWindow) {
+    if (!CommandSucceeds("command -v xdotool")) {
+        GTEST_SKIP() << "xdotool is needed to answer the fatal box";
+    }
+    GameFolder nowhere({.cleoAsi = false, .mainScm = false, .cleoFolder = false});
+    pid_t child = 0;
+    char* const argv[] = {const_cast<char*>(DRAVELINKCFG_EXE), nullptr};
+    ASSERT_EQ(0, posix_spawn(&child, DRAVELINKCFG_EXE, nullptr, nullptr, argv, environ));
+
+    int status = 0;
+    bool ended = false;
+    bool windowSeen = false;
+    std::string box;
+    const auto check = [&] {
+        windowSeen = windowSeen || !VisibleWindows(child, "Dravelink Config Tool").empty();
+        ended = ended || waitpid(child, &status, WNOHANG) == child;
+        return ended;
+    };
+    RunUntil(
+        [&] {
+            box = VisibleWindows(child, "Fatal Error");
+            return check() || !box.empty();
+        },
+        20000);
+    EXPECT_FALSE(box.empty()) << "no fatal box appeared";
+    if (!box.empty()) {
+        const std::string id = box.substr(0, box.find('\n'));
+        CommandSucceeds("xdotool windowfocus --sync " + id + " key Return");
+    }
+    if (!RunUntil(check, 20000)) {
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+        FAIL() << "the program did not end";
+    }
+    EXPECT_FALSE(windowSeen);
+    EXPECT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "ended with status 0 outside a game folder";
+    EXPECT_FALSE(fs::exists(nowhere.root / "cleo"));
+}
