@@ -55,7 +55,7 @@ MainPageValues ReadMainPage(const DravCfg& window) {
     return values;
 }
 
-// The pause that follows blocks the event loop, so the text is painted now or not at all.
+// Pauses block the event loop, so a status text is painted at once or not before the pause ends.
 void ShowStatusNow(wxStaticText* label, const wxString& text) {
     label->SetLabel(text);
     label->Update();
@@ -92,11 +92,11 @@ bool DravCfg::WriteSettingsFile() {
         ini::WriteStrings(SettingsFilePath(), ComposeSave(ModSettings, ReadMainPage(*this)));
     seams::Pause(WritePauseMs);
     if (!result.ok) {
-        m_staticTextMainTitle->SetLabel(_("Settings NOT Saved!"));
+        ShowStatusNow(m_staticTextMainTitle, _("Settings NOT Saved!"));
         ReportWriteFailure(result.error);
         return false;
     }
-    m_staticTextMainTitle->SetLabel(_("Settings Saved!"));
+    ShowStatusNow(m_staticTextMainTitle, _("Settings Saved!"));
     return true;
 }
 

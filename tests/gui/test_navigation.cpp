@@ -7,6 +7,8 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/listbox.h>
+#include <wx/mstream.h>
+#include <wx/msgdlg.h>
 #include <wx/panel.h>
 #include <wx/spinctrl.h>
 #include <wx/statbmp.h>
@@ -15,6 +17,7 @@
 
 #include "gui_test_support.h"
 #include "main_window.h"
+#include "resources/embedded_resources.h"
 #include "settings/mod_settings.h"
 
 using namespace guitest;
@@ -175,6 +178,27 @@ TEST_F(NavigationTest, SkinPageShowsItsListAndPreviewOnlyWhileOpen) {
     Click(w->m_bpButtonSkinLogo);
     EXPECT_FALSE(w->m_listSkins->IsShown());
     EXPECT_FALSE(w->m_bpButtonSkinPreview->IsShown());
+}
+
+// With "Player (CJ)" chosen the page shows the player's picture, even when the selector has
+// never been filled (no settings file) and the preview still holds the placeholder.
+TEST_F(NavigationTest, SkinPageShowsThePlayerPictureForThePlayerChoice) {
+    GameFolder bare({.settingsFile = false});
+    wxTEST_DIALOG(w = CreateShownWindow(), wxExpectModal<wxMessageDialog>(wxNO));
+    const auto pixels = [](const wxBitmap& bitmap) {
+        const wxImage image = bitmap.ConvertToImage();
+        return std::string(reinterpret_cast<const char*>(image.GetData()),
+                           std::size_t(image.GetWidth()) * image.GetHeight() * 3);
+    };
+    ASSERT_TRUE(pixels(DravCfg::PlaceholderBitmap()) ==
+                pixels(w->m_bpButtonSkinPreview->GetBitmapLabel()));
+    const EmbeddedResource player = FindEmbeddedResource("SKIN000");
+    wxMemoryInputStream stream(player.data, player.size);
+    const wxImage playerPicture(stream, wxBITMAP_TYPE_PNG);
+    Click(w->m_buttonSelectSkin);
+    EXPECT_TRUE(pixels(wxBitmap(playerPicture)) ==
+                pixels(w->m_bpButtonSkinPreview->GetBitmapLabel()))
+        << "the preview does not show SKIN000";
 }
 
 TEST_F(NavigationTest, CancellingTheSkinPageRestoresTheSelectorButNotLastSkinId) {

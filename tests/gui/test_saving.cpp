@@ -411,37 +411,45 @@ TEST_F(SavingTest, AGermanLocaleStillWritesPoints) {
     EXPECT_EQ(DefaultWith({{"FlightSpeedMult=2.0", "FlightSpeedMult=2.5"}}), game.readSettings());
 }
 
-// The status text must be on the screen while the GUI thread sleeps, not only in the label.
-TEST_F(SavingTest, WritingStatusIsOnScreenDuringThePause) {
+// Status texts must be on the screen while the GUI thread sleeps, not only in the label:
+// "Writing..." during the write's pause, "Settings Saved!" during the pause before closing.
+TEST_F(SavingTest, StatusTextsAreOnScreenDuringThePauses) {
     if (std::system("command -v import >/dev/null 2>&1") != 0) {
         GTEST_SKIP() << "ImageMagick's import is needed for screenshots";
     }
     Start(DefaultSettingsText());
     const fs::path shot = game.root / "shot.png";
-    const auto lightPixels = [&] {
-        const wxRect area = w->m_staticTextMainTitle->GetScreenRect();
+    // The title line as the X server has it.
+    const auto titleOnScreen = [&] {
         const std::string command = "import -window root '" + shot.string() + "'";
         EXPECT_EQ(0, std::system(command.c_str()));
-        const wxImage image = wxImage(shot.string(), wxBITMAP_TYPE_PNG).GetSubImage(area);
+        const wxImage screen(shot.string(), wxBITMAP_TYPE_PNG);
+        const wxImage title = screen.GetSubImage(w->m_staticTextMainTitle->GetScreenRect());
+        return std::string(reinterpret_cast<const char*>(title.GetData()),
+                           std::size_t(title.GetWidth()) * title.GetHeight() * 3);
+    };
+    const auto lightPixels = [](const std::string& rgb) {
         int light = 0;
-        for (int y = 0; y < image.GetHeight(); ++y) {
-            for (int x = 0; x < image.GetWidth(); ++x) {
-                light += image.GetRed(x, y) > 128 && image.GetGreen(x, y) > 128;
-            }
+        for (std::size_t at = 0; at + 2 < rgb.size(); at += 3) {
+            light += static_cast<unsigned char>(rgb[at]) > 128 &&
+                     static_cast<unsigned char>(rgb[at + 1]) > 128;
         }
         return light;
     };
     RunUntil([this] { return w->m_staticTextMainTitle->IsShownOnScreen(); });
     RunFor(200);
-    const int titleOnly = lightPixels();
-    int duringPause = 0;
+    const std::string modOptions = titleOnScreen();
+    std::vector<std::string> duringPauses;
     seams.duringPause = [&](unsigned ms) {
-        if (ms == 1000) {
-            EXPECT_EQ(Writing, w->m_staticTextMainTitle->GetLabel());
-            duringPause = lightPixels();
+        if (ms != HoverPauseMs) {
+            duringPauses.push_back(titleOnScreen());
         }
     };
-    Click(w->m_buttonSaveMain);
+    Click(w->m_buttonSaveCloseMain);
+    EXPECT_TRUE(Closed());
+    ASSERT_EQ(2u, duringPauses.size());
     // "Writing the dravelink.ini file..." has about three times the ink of "Mod Options".
-    EXPECT_GT(duringPause, titleOnly * 2) << "title only: " << titleOnly;
+    EXPECT_GT(lightPixels(duringPauses[0]), 2 * lightPixels(modOptions));
+    EXPECT_TRUE(duringPauses[1] != duringPauses[0]) << "still \"Writing...\" on screen";
+    EXPECT_TRUE(duringPauses[1] != modOptions) << "\"Mod Options\" on screen";
 }
