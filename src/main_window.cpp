@@ -3,6 +3,7 @@
 #include <wx/panel.h>
 #include <wx/sizer.h>
 
+#include "accessibility.h"
 #include "bindings.h"
 #include "toolkit_style.h"
 #include "window_ids.h"
@@ -25,6 +26,7 @@ DravCfg::DravCfg(wxWindow* /*parent*/, wxWindowID /*id*/, const wxString& title,
     BuildSkinPage(sizerFrame);
     SetSizer(sizerFrame);
     Layout();
+    NameUnlabelledControls(*this);
 
     m_timerStart.SetOwner(this, WindowId::TimerStart);
     m_timerStart.Start(1, wxTIMER_ONE_SHOT);
