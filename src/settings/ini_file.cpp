@@ -1,7 +1,6 @@
 // INI reading and writing by the rules of the Windows private-profile functions, as Wine
-// implements them (dlls/kernel32/profile.c), checked against Wine by the conformance test
-// (tests/settings/conformance). Where we knowingly differ, the comment says so; the list is in
-// docs of the conformance test (tests/settings/README.md).
+// implements them (dlls/kernel32/profile.c), checked against Wine by scripts/conformance. Where
+// we knowingly differ, the comment says so; the full list is in tests/settings/README.md.
 //
 // Model of a file, as the Windows reader sees it:
 // - A byte order mark chooses the encoding: EF BB BF is UTF-8, FF FE UTF-16LE, FE FF UTF-16BE;
@@ -54,19 +53,62 @@ struct KeyRef {
     std::size_t contentBegin = 0, contentEnd = 0; // the trimmed line
     std::size_t nameEnd = 0;                      // the name is [contentBegin, nameEnd)
     std::size_t valueBegin = 0;                   // the value is [valueBegin, contentEnd)
-    bool hasValue = false;                        // the line holds a '='
     std::size_t lineEnd = 0;                      // after the line's first line end
+    bool hasValue = false;                        // the line holds a '='
     bool hasEol = true;
+};
+
+// The keys of one section, and for a long section a hash table (open addressing) from the hash
+// of a name to its first line.
+struct KeyIndex {
+    static constexpr std::uint32_t kEmpty = 0xFFFFFFFFu;
+    struct Slot {
+        std::uint32_t check; // the hash's high half
+        std::uint32_t key;   // index into refs, kEmpty for a free slot
+    };
+    std::vector<KeyRef> refs;
+    std::vector<Slot> slots; // size a power of two, empty until the first hashed look-up
+    bool hashed = false;
+
+    // Adds a key unless one of the same name (same(key, other) true) is there already: the
+    // first key of a name is the one a look-up finds.
+    template <class Same>
+    void Insert(std::uint64_t hash, std::uint32_t key, Same&& same) {
+        const std::size_t mask = slots.size() - 1;
+        const auto check = static_cast<std::uint32_t>(hash >> 32);
+        for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+            if (slots[i].key == kEmpty) {
+                slots[i] = {check, key};
+                return;
+            }
+            if (slots[i].check == check && same(key, slots[i].key))
+                return;
+        }
+    }
+    // Calls f(key) for the candidates of a hash in the order they were inserted, until f
+    // returns true.
+    template <class F>
+    void ForEach(std::uint64_t hash, F&& f) const {
+        const std::size_t mask = slots.size() - 1;
+        const auto check = static_cast<std::uint32_t>(hash >> 32);
+        for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+            if (slots[i].key == kEmpty)
+                return;
+            if (slots[i].check == check && f(slots[i].key))
+                return;
+        }
+    }
 };
 
 struct ParsedText {
     Encoding encoding = Encoding::Ansi;
     std::size_t bomBytes = 0;
     bool oddUtf16 = false;
+    bool utf8CutTail = false; // the text ends inside a UTF-8 sequence, which swallows its end
     std::u16string wide;                  // files with a byte order mark, as UTF-16 units
     std::vector<std::size_t> utf8Offsets; // UTF-8 files: byte offset of each unit, and the end
     std::vector<SectionRef> sections;     // [0] is the part before the first header
-    mutable std::vector<std::optional<std::vector<KeyRef>>> keys; // per section, on first use
+    mutable std::vector<std::optional<KeyIndex>> keys; // per section, on first use
 };
 
 namespace {
@@ -164,8 +206,11 @@ unsigned DecodeUtf8Char(unsigned char ch, const unsigned char*& str, const unsig
     return ~0u;
 }
 
-void DecodeUtf8(std::string_view bytes, std::size_t base, std::u16string& units,
+// Returns true when the text ends inside a multi-byte sequence: Wine's decoder then takes all
+// the rest (a CR LF included) as that one broken character.
+bool DecodeUtf8(std::string_view bytes, std::size_t base, std::u16string& units,
                 std::vector<std::size_t>& offsets) {
+    bool cutTail = false;
     const auto* begin = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto* p = begin;
     const auto* end = begin + bytes.size();
@@ -179,7 +224,11 @@ void DecodeUtf8(std::string_view bytes, std::size_t base, std::u16string& units,
             offsets.push_back(at);
             continue;
         }
+        const unsigned char* before = p;
         const unsigned res = DecodeUtf8Char(ch, p, end);
+        if (p == end && res > 0x10ffff && static_cast<std::size_t>(end - before) < 3 &&
+            before != end)
+            cutTail = true;
         if (res <= 0xffff) {
             units.push_back(static_cast<char16_t>(res));
             offsets.push_back(at);
@@ -194,6 +243,7 @@ void DecodeUtf8(std::string_view bytes, std::size_t base, std::u16string& units,
         }
     }
     offsets.push_back(base + bytes.size());
+    return cutTail;
 }
 
 // ---- Unit views ------------------------------------------------------------------------------
@@ -298,6 +348,7 @@ void IndexSections(const U& t, std::vector<SectionRef>& out) {
 template <class U>
 std::vector<KeyRef> IndexKeys(const U& t, const SectionRef& s) {
     std::vector<KeyRef> keys;
+    keys.reserve((s.bodyEnd - s.bodyBegin) / 24 + 8); // about one key per line of ~24 units
     EolFinder<U> eol(t, s.bodyEnd);
     std::size_t pos = s.bodyBegin;
     while (pos < s.bodyEnd) {
@@ -404,7 +455,7 @@ std::shared_ptr<ParsedText> Parse(std::string_view text) {
     if (n >= 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF) {
         parsed->encoding = Encoding::Utf8;
         parsed->bomBytes = 3;
-        DecodeUtf8(text.substr(3), 3, parsed->wide, parsed->utf8Offsets);
+        parsed->utf8CutTail = DecodeUtf8(text.substr(3), 3, parsed->wide, parsed->utf8Offsets);
     } else if (n >= 2 && ((b[0] == 0xFF && b[1] == 0xFE) || (b[0] == 0xFE && b[1] == 0xFF))) {
         const bool le = b[0] == 0xFF;
         parsed->encoding = le ? Encoding::Utf16LE : Encoding::Utf16BE;
@@ -437,11 +488,17 @@ decltype(auto) WithUnits(const ParsedText& p, std::string_view text, F&& f) {
     return f(ByteUnits{reinterpret_cast<const unsigned char*>(text.data()), text.size()});
 }
 
-const std::vector<KeyRef>& KeysOf(const ParsedText& p, std::string_view text, std::size_t s) {
+KeyIndex& IndexOf(const ParsedText& p, std::string_view text, std::size_t s) {
     auto& slot = p.keys[s];
-    if (!slot)
-        slot = WithUnits(p, text, [&](const auto& t) { return IndexKeys(t, p.sections[s]); });
+    if (!slot) {
+        slot.emplace();
+        slot->refs = WithUnits(p, text, [&](const auto& t) { return IndexKeys(t, p.sections[s]); });
+    }
     return *slot;
+}
+
+const std::vector<KeyRef>& KeysOf(const ParsedText& p, std::string_view text, std::size_t s) {
+    return IndexOf(p, text, s).refs;
 }
 
 std::size_t FindSection(const ParsedText& p, std::string_view text, std::u16string_view name) {
@@ -453,11 +510,74 @@ std::size_t FindSection(const ParsedText& p, std::string_view text, std::u16stri
     });
 }
 
+constexpr std::uint64_t kFnvBasis = 1469598103934665603ull;
+constexpr std::uint64_t kFnvPrime = 1099511628211ull;
+
+// Spreads FNV's bits over the whole word (its low bits alone are weak).
+constexpr std::uint64_t Mix(std::uint64_t h) {
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdull;
+    h ^= h >> 33;
+    return h;
+}
+
+// A hash of a name as compared: ASCII letters folded, ending at a NUL.
+template <class U>
+std::uint64_t NameHash(const U& t, std::size_t b, std::size_t e) {
+    std::uint64_t h = kFnvBasis;
+    for (std::size_t i = b; i < e && t[i] != 0; ++i)
+        h = (h ^ Fold(t[i])) * kFnvPrime;
+    return Mix(h);
+}
+
+std::uint64_t NameHash(std::u16string_view name) {
+    std::uint64_t h = kFnvBasis;
+    for (char16_t c : name)
+        h = (h ^ Fold(c)) * kFnvPrime;
+    return Mix(h);
+}
+
+constexpr std::size_t kHashFrom = 32; // keys in a section before a look-up uses a hash
+
 const KeyRef* FindKey(const ParsedText& p, std::string_view text, std::size_t section,
                       std::u16string_view name) {
-    const auto& keys = KeysOf(p, text, section);
+    KeyIndex& index = IndexOf(p, text, section);
     return WithUnits(p, text, [&](const auto& t) -> const KeyRef* {
-        for (const KeyRef& k : keys)
+        if (index.refs.size() >= kHashFrom) {
+            if (!index.hashed) {
+                std::size_t size = 64;
+                while (size < 2 * index.refs.size())
+                    size *= 2;
+                index.slots.assign(size, {0, KeyIndex::kEmpty});
+                auto same = [&](std::uint32_t a, std::uint32_t b) {
+                    const KeyRef& x = index.refs[a];
+                    const KeyRef& y = index.refs[b];
+                    std::size_t i = x.contentBegin, j = y.contentBegin;
+                    for (;; ++i, ++j) {
+                        const unsigned c = i < x.nameEnd ? t[i] : 0;
+                        const unsigned d = j < y.nameEnd ? t[j] : 0;
+                        if (Fold(c) != Fold(d))
+                            return false;
+                        if (c == 0)
+                            return true;
+                    }
+                };
+                for (std::size_t i = 0; i < index.refs.size(); ++i)
+                    index.Insert(NameHash(t, index.refs[i].contentBegin, index.refs[i].nameEnd),
+                                 static_cast<std::uint32_t>(i), same);
+                index.hashed = true;
+            }
+            // The table holds the first key of every name of the section.
+            const KeyRef* found = nullptr;
+            index.ForEach(NameHash(name), [&](std::uint32_t i) {
+                const KeyRef& k = index.refs[i];
+                if (NameEquals(t, k.contentBegin, k.nameEnd, name))
+                    found = &k;
+                return found != nullptr;
+            });
+            return found;
+        }
+        for (const KeyRef& k : index.refs)
             if (NameEquals(t, k.contentBegin, k.nameEnd, name))
                 return &k;
         return nullptr;
@@ -541,13 +661,25 @@ Written MakeWritten(std::u16string raw) {
     return {std::move(raw), std::move(seen)};
 }
 
+// A later write of the same key, as a fresh parse would apply it: nothing when a reader would
+// see the same value; else the new value replaces what a reader sees, and the blanks that
+// ended the line stay behind it.
+void Rewrite(Written& current, const Written& next) {
+    if (current.seen == next.seen)
+        return;
+    current.raw = next.raw + current.raw.substr(current.seen.size());
+    current.seen = next.seen;
+}
+
 struct PendingKey {
     std::u16string name; // as looked up (trimmed)
     Written value;
+    std::size_t anchor = 0; // unit position the key is added at (after a line, or a header)
+    bool needEol = false;   // the line before the anchor has no line end yet
 };
 
 struct SectionEdits {
-    std::vector<PendingKey> added; // new keys, in order, after the section's last key line
+    std::vector<PendingKey> added; // new keys, in the order they were added
 };
 
 struct NewSection {
@@ -558,10 +690,16 @@ struct NewSection {
 // A write whose texts could change the lines around it (a line break, a key that would read
 // as a section header or whose name holds '=') is applied on its own, on a fresh parse, so a
 // batch always gives what one write after another gives.
+// A key starting like a byte order mark, added at the start of a text, makes the text UTF-8 or
+// UTF-16 from then on; that write is applied on its own as well.
 bool SafeForBatch(std::string_view section, std::string_view key, std::string_view value) {
     auto hasEol = [](std::string_view s) { return s.find_first_of("\r\n") != s.npos; };
-    return !hasEol(section) && !hasEol(key) && !hasEol(value) && key.find('=') == key.npos &&
-           (key.empty() || key.front() != '[');
+    if (hasEol(section) || hasEol(key) || hasEol(value) || key.find('=') != key.npos)
+        return false;
+    if (key.empty())
+        return true;
+    const auto first = static_cast<unsigned char>(key.front());
+    return first != '[' && first != 0xEF && first != 0xFE && first != 0xFF;
 }
 
 struct NormalWrite {
@@ -629,9 +767,19 @@ struct Splice {
 };
 
 // Applies writes that are all SafeForBatch, on one parse of the text.
-std::string ApplyBatch(std::string_view text, const std::vector<NormalWrite>& writes) {
+// The new text, or nothing when the writes change nothing.
+std::optional<std::string> ApplyBatch(std::string_view text, const std::vector<NormalWrite>& writes) {
     const auto parsed = Parse(text);
     const ParsedText& p = *parsed;
+    if (p.utf8CutTail && writes.size() > 1) {
+        // Anything added at the end changes how the broken last character reads: one write at
+        // a time, each on a fresh parse.
+        std::optional<std::string> out;
+        for (const NormalWrite& w : writes)
+            if (auto next = ApplyBatch(out ? std::string_view(*out) : text, {w}))
+                out = std::move(next);
+        return out;
+    }
     const bool wide = IsWide(p);
     const std::size_t units = UnitCount(p, text);
 
@@ -651,8 +799,7 @@ std::string ApplyBatch(std::string_view text, const std::vector<NormalWrite>& wr
                           const Written& value) {
         for (PendingKey& k : list)
             if (matches(k.name, key)) {
-                if (k.value.seen != value.seen)
-                    k.value = value;
+                Rewrite(k.value, value);
                 return;
             }
         list.push_back({key, value});
@@ -687,15 +834,43 @@ std::string ApplyBatch(std::string_view text, const std::vector<NormalWrite>& wr
             const std::u16string current = values[idx] ? values[idx]->seen
                                            : k->hasValue ? ValueUnits(p, text, *k)
                                                          : u"";
-            if (!has || current != value.seen)
+            if (values[idx])
+                Rewrite(*values[idx], value);
+            else if (!has || current != value.seen)
                 values[idx] = value;
             continue;
         }
-        setPending(edits[s].added, key, value);
+        // A new key goes after the last line of the section that holds a '=' at this point (so
+        // in the default text a new [PedInteraction] key lands below PedMode18Plus, not after
+        // the closing banner), else right after the section header, else (for the part before
+        // any header) at the start of the text. A line that got a value holds a '=' now, and
+        // keys added before are '=' lines too.
+        bool known = false;
+        for (PendingKey& pending : edits[s].added)
+            if (!known && matches(pending.name, key)) {
+                Rewrite(pending.value, value);
+                known = true;
+            }
+        if (!known) {
+            PendingKey added{key, value, s == 0 ? 0 : p.sections[s].headerEnd,
+                             s != 0 && !p.sections[s].headerHasEol};
+            for (std::size_t i = 0; i < keys.size(); ++i)
+                if (keys[i].hasValue || values[i]) {
+                    added.anchor = keys[i].lineEnd;
+                    added.needEol = !keys[i].hasEol;
+                }
+            for (const PendingKey& a : edits[s].added)
+                if (a.anchor >= added.anchor) {
+                    added.anchor = a.anchor;
+                    added.needEol = a.needEol;
+                }
+            edits[s].added.push_back(std::move(added));
+        }
     }
 
     // Gather the splices in file order.
     std::vector<Splice> splices;
+    bool endHasEol = false; // keys were added at the very end, their last line ended
     auto encode = [&](std::u16string_view u) {
         std::string out;
         AppendEncoded(out, UnitsToAnsi(u, wide), p.encoding);
@@ -721,30 +896,28 @@ std::string ApplyBatch(std::string_view text, const std::vector<NormalWrite>& wr
         }
         if (edits[s].added.empty())
             continue;
-        // A new key goes after the last line of the section that holds a '=' (so in the
-        // default text a new [PedInteraction] key lands below PedMode18Plus, not after the
-        // closing banner), else right after the section header, else (for the part before any
-        // header) at the start of the text.
-        std::size_t at = s == 0 ? 0 : p.sections[s].headerEnd;
-        bool needEol = s != 0 && !p.sections[s].headerHasEol;
-        for (const KeyRef& k : keys)
-            if (k.hasValue) {
-                at = k.lineEnd;
-                needEol = !k.hasEol;
-            }
-        std::string bytes = needEol ? crlf : std::string();
+        // Keys added at one anchor stay together, in the order they were added.
+        std::vector<const PendingKey*> order;
         for (const PendingKey& k : edits[s].added)
-            bytes += keyLine(k);
-        const std::size_t off = (s == 0 && at == 0) ? p.bomBytes : ByteOffset(p, at);
-        splices.push_back({off, off, std::move(bytes)});
+            order.push_back(&k);
+        std::stable_sort(order.begin(), order.end(),
+                         [](const PendingKey* a, const PendingKey* b) { return a->anchor < b->anchor; });
+        for (std::size_t i = 0; i < order.size();) {
+            const std::size_t at = order[i]->anchor;
+            std::string bytes = order[i]->needEol ? crlf : std::string();
+            for (; i < order.size() && order[i]->anchor == at; ++i)
+                bytes += keyLine(*order[i]);
+            const std::size_t off = (s == 0 && at == 0) ? p.bomBytes : ByteOffset(p, at);
+            if (off == text.size())
+                endHasEol = true;
+            splices.push_back({off, off, std::move(bytes)});
+        }
     }
     if (!created.empty()) {
         std::string bytes;
         const std::size_t end = text.size();
         // Keys just added at the end of the text already end the last line.
-        const bool endCovered = !splices.empty() && splices.back().from == end &&
-                                splices.back().to == end;
-        if (!endCovered && units > 0 &&
+        if (!endHasEol && units > 0 &&
             !IsEol(WithUnits(p, text, [&](const auto& t) { return t[units - 1]; })))
             bytes += crlf;
         for (const NewSection& n : created) {
@@ -755,7 +928,7 @@ std::string ApplyBatch(std::string_view text, const std::vector<NormalWrite>& wr
         splices.push_back({end, end, std::move(bytes)});
     }
     if (splices.empty())
-        return std::string(text);
+        return std::nullopt;
     std::stable_sort(splices.begin(), splices.end(),
                      [](const Splice& a, const Splice& b) { return a.from < b.from; });
     std::string out;
@@ -827,14 +1000,16 @@ FileText ReadWholeFile(const std::string& path) {
         ::close(fd);
         return out;
     }
-    if (S_ISREG(st.st_mode) && st.st_size > 0)
-        out.bytes.reserve(static_cast<std::size_t>(st.st_size));
+    // One read for a regular file (its size plus one byte, to see the end); a file that grows
+    // meanwhile, or one without a size, is read on in doubling steps.
+    out.bytes.resize(S_ISREG(st.st_mode) && st.st_size >= 0 ? static_cast<std::size_t>(st.st_size) + 1
+                                                             : 65536);
     std::size_t have = 0;
     for (;;) {
-        if (out.bytes.size() - have < 65536)
-            out.bytes.resize(std::max<std::size_t>(out.bytes.capacity(), have + 65536));
+        if (have == out.bytes.size())
+            out.bytes.resize(out.bytes.size() * 2);
         const auto got = ::read(fd, out.bytes.data() + have,
-                                static_cast<unsigned>(out.bytes.size() - have));
+                                static_cast<unsigned>(std::min<std::size_t>(out.bytes.size() - have, 1u << 30)));
         if (got < 0) {
             if (errno == EINTR)
                 continue;
@@ -927,26 +1102,38 @@ std::string WriteRefusal(std::string_view text) {
     return {};
 }
 
-std::string ApplyWrites(std::string text, const std::vector<KeyWrite>& writes) {
-    if (!WriteRefusal(text).empty())
-        return text;
+namespace {
+// Applies the writes to `text`; true when it changed.
+bool ApplyWritesInPlace(std::string& text, const std::vector<KeyWrite>& writes) {
+    bool changed = false;
     std::vector<NormalWrite> run;
     auto flush = [&] {
-        if (!run.empty())
-            text = ApplyBatch(text, run);
+        // (A write on its own may have made the text one that refuses writes.)
+        if (!run.empty() && WriteRefusal(text).empty()) {
+            if (auto next = ApplyBatch(text, run)) {
+                text = std::move(*next);
+                changed = true;
+            }
+        }
         run.clear();
     };
     for (const KeyWrite& w : writes) {
-        const NormalWrite n = Normalise(w);
+        NormalWrite n = Normalise(w);
         if (SafeForBatch(n.section, n.key, n.value)) {
-            run.push_back(n);
+            run.push_back(std::move(n));
         } else {
             flush();
-            run.push_back(n);
+            run.push_back(std::move(n));
             flush();
         }
     }
     flush();
+    return changed;
+}
+} // namespace
+
+std::string ApplyWrites(std::string text, const std::vector<KeyWrite>& writes) {
+    ApplyWritesInPlace(text, writes);
     return text;
 }
 
@@ -1124,10 +1311,9 @@ WriteResult WriteStrings(const std::string& path, const std::vector<KeyWrite>& w
     }
     if (const std::string why = WriteRefusal(old); !why.empty())
         return {false, "cannot write '" + path + "': " + why};
-    std::string text = ApplyWrites(old, writes);
-    if (existed && text == old)
+    if (!ApplyWritesInPlace(old, writes) && existed)
         return {}; // nothing changes: the file is left alone, as the Windows writer does
-    return ReplaceFile(target, text, existed, mode);
+    return ReplaceFile(target, old, existed, mode);
 }
 
 WriteResult WriteString(const std::string& path, std::string_view section, std::string_view key,

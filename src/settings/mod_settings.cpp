@@ -156,7 +156,8 @@ std::vector<ini::KeyWrite> ComposeSave(const ModSettingsRecord& record,
         std::string value;
         switch (k.form) {
         case ValueForm::Flag:
-            value = (b.pageFlag ? mainPage.*b.pageFlag : record.*b.flag) ? "1" : "0";
+            // (push_back, not assignment of a literal: GCC 12 warns wrongly on the latter.)
+            value.push_back((b.pageFlag ? mainPage.*b.pageFlag : record.*b.flag) ? '1' : '0');
             break;
         case ValueForm::Mode:
         case ValueForm::SkinId:
