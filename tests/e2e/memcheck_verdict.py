@@ -1,0 +1,64 @@
+"""Reads valgrind memcheck XML reports and decides the leak check: fails on any memory error
+(invalid read or write, bad free, use of uninitialised values, ...) and on every "definitely
+lost" block whose allocation stack passes through the tool's own sources; lists the other
+definite leaks (the toolkit's alone) for information.
+
+    memcheck_verdict.py SOURCE_DIR REPORT.xml...
+"""
+
+import sys
+import xml.etree.ElementTree as ET
+from pathlib import Path
+
+
+def frames(error):
+    stack = error.find("stack")
+    return [] if stack is None else stack.findall("frame")
+
+
+def frame_text(frame):
+    where = frame.findtext("file")
+    where = f"{where}:{frame.findtext('line')}" if where else Path(frame.findtext("obj") or "?").name
+    return f"{frame.findtext('fn') or '???'} ({where})"
+
+
+def in_sources(frame, sources):
+    directory = frame.findtext("dir")
+    return directory is not None and Path(directory).resolve().is_relative_to(sources)
+
+
+def main():
+    sources = Path(sys.argv[1]).resolve()
+    reports = sys.argv[2:]
+    if not reports:
+        print("leak check: no valgrind report: the program did not run under valgrind")
+        return 1
+
+    failures, toolkit_leaks = [], []
+    for report in reports:
+        root = ET.parse(report).getroot()
+        for error in root.iter("error"):
+            kind = error.findtext("kind")
+            text = error.findtext("xwhat/text") or error.findtext("what") or kind
+            stack = frames(error)
+            ours = any(in_sources(f, sources) for f in stack)
+            if kind == "Leak_DefinitelyLost":
+                (failures if ours else toolkit_leaks).append((kind, text, stack))
+            elif not kind.startswith("Leak_"):
+                failures.append((kind, text, stack))
+        suppressed = sum(int(p.findtext("count")) for p in root.iter("pair"))
+        print(f"{Path(report).name}: {suppressed} reports suppressed as the toolkit's own")
+
+    for kind, text, stack in toolkit_leaks:
+        print(f"toolkit only, not failing: {text}\n    " + "\n    ".join(map(frame_text, stack[:8])))
+    for kind, text, stack in failures:
+        print(f"FAIL {kind}: {text}\n    " + "\n    ".join(map(frame_text, stack)))
+    print(
+        f"leak check: {len(failures)} failure(s); {len(toolkit_leaks)} definite leak(s) "
+        "inside the toolkit alone"
+    )
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
