@@ -2,6 +2,10 @@
 
 #include <wx/utils.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace seams {
 namespace {
 
@@ -22,7 +26,12 @@ void Pause(unsigned milliseconds) {
         PauseImpl()(milliseconds);
         return;
     }
+#ifdef _WIN32
+    // The platform's own blocking pause of the calling thread.
+    ::Sleep(milliseconds);
+#else
     wxMilliSleep(milliseconds);
+#endif
 }
 
 void OpenWebAddress(const wxString& address) {
