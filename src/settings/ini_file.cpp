@@ -390,14 +390,18 @@ std::vector<KeyRef> IndexKeys(const U& t, const SectionRef& s) {
 }
 
 // A name in the file (ending at a NUL) against a look-up name (no NUL, trimmed).
-template <class U>
-bool NameEquals(const U& t, std::size_t b, std::size_t e, std::u16string_view name) {
+// Unit of a look-up name: a UTF-16 unit, or a byte of an 8-bit text.
+constexpr unsigned UnitOf(char16_t c) { return c; }
+constexpr unsigned UnitOf(char c) { return static_cast<unsigned char>(c); }
+
+template <class U, class Name>
+bool NameEquals(const U& t, std::size_t b, std::size_t e, Name name) {
     const std::size_t len = name.size();
     if (e - b < len)
         return false;
     for (std::size_t i = 0; i < len; ++i) {
         const unsigned c = t[b + i];
-        if (c == 0 || Fold(c) != Fold(name[i]))
+        if (c == 0 || Fold(c) != Fold(UnitOf(name[i])))
             return false;
     }
     return b + len == e || t[b + len] == 0;
@@ -501,7 +505,8 @@ const std::vector<KeyRef>& KeysOf(const ParsedText& p, std::string_view text, st
     return IndexOf(p, text, s).refs;
 }
 
-std::size_t FindSection(const ParsedText& p, std::string_view text, std::u16string_view name) {
+template <class Name>
+std::size_t FindSection(const ParsedText& p, std::string_view text, Name name) {
     return WithUnits(p, text, [&](const auto& t) {
         for (std::size_t i = 0; i < p.sections.size(); ++i)
             if (NameEquals(t, p.sections[i].nameBegin, p.sections[i].nameEnd, name))
@@ -530,17 +535,18 @@ std::uint64_t NameHash(const U& t, std::size_t b, std::size_t e) {
     return Mix(h);
 }
 
-std::uint64_t NameHash(std::u16string_view name) {
+template <class Ch>
+std::uint64_t NameHash(std::basic_string_view<Ch> name) {
     std::uint64_t h = kFnvBasis;
-    for (char16_t c : name)
-        h = (h ^ Fold(c)) * kFnvPrime;
+    for (Ch c : name)
+        h = (h ^ Fold(UnitOf(c))) * kFnvPrime;
     return Mix(h);
 }
 
 constexpr std::size_t kHashFrom = 32; // keys in a section before a look-up uses a hash
 
-const KeyRef* FindKey(const ParsedText& p, std::string_view text, std::size_t section,
-                      std::u16string_view name) {
+template <class Name>
+const KeyRef* FindKey(const ParsedText& p, std::string_view text, std::size_t section, Name name) {
     KeyIndex& index = IndexOf(p, text, section);
     return WithUnits(p, text, [&](const auto& t) -> const KeyRef* {
         if (index.refs.size() >= kHashFrom) {
@@ -562,9 +568,23 @@ const KeyRef* FindKey(const ParsedText& p, std::string_view text, std::size_t se
                             return true;
                     }
                 };
-                for (std::size_t i = 0; i < index.refs.size(); ++i)
-                    index.Insert(NameHash(t, index.refs[i].contentBegin, index.refs[i].nameEnd),
-                                 static_cast<std::uint32_t>(i), same);
+                // In blocks: the hashes first, with the table slots fetched ahead, so a large
+                // table does not wait on memory for every key in turn.
+                constexpr std::size_t kBlock = 32;
+                std::uint64_t hashes[kBlock];
+                const std::size_t mask = index.slots.size() - 1;
+                for (std::size_t from = 0; from < index.refs.size(); from += kBlock) {
+                    const std::size_t n = std::min(kBlock, index.refs.size() - from);
+                    for (std::size_t j = 0; j < n; ++j) {
+                        const KeyRef& r = index.refs[from + j];
+                        hashes[j] = NameHash(t, r.contentBegin, r.nameEnd);
+#if defined(__GNUC__) || defined(__clang__)
+                        __builtin_prefetch(&index.slots[hashes[j] & mask], 1);
+#endif
+                    }
+                    for (std::size_t j = 0; j < n; ++j)
+                        index.Insert(hashes[j], static_cast<std::uint32_t>(from + j), same);
+                }
                 index.hashed = true;
             }
             // The table holds the first key of every name of the section.
@@ -809,7 +829,7 @@ std::optional<std::string> ApplyBatch(std::string_view text, const std::vector<N
         const std::u16string sec = ToUnits(w.section, wide);
         const std::u16string key = ToUnits(w.key, wide);
         const Written value = MakeWritten(ToUnits(w.value, wide));
-        const std::size_t s = FindSection(p, text, sec);
+        const std::size_t s = FindSection(p, text, std::u16string_view(sec));
         if (s == kNone) {
             bool done = false;
             for (NewSection& n : created)
@@ -826,7 +846,7 @@ std::optional<std::string> ApplyBatch(std::string_view text, const std::vector<N
         auto& values = newValues[s];
         if (values.empty())
             values.resize(keys.size());
-        const KeyRef* k = FindKey(p, text, s, key);
+        const KeyRef* k = FindKey(p, text, s, std::u16string_view(key));
         if (k) {
             const std::size_t idx = static_cast<std::size_t>(k - keys.data());
             // The Windows writer leaves the file alone when the value is already the same.
@@ -1056,16 +1076,23 @@ std::string Snapshot::ReadString(std::string_view section, std::string_view key,
         return std::string(def.substr(0, bufferSize - 1));
     const ParsedText& p = *m_parsed;
     const bool wide = IsWide(p);
-    const std::size_t s = FindSection(p, m_text, LookupName(section, wide));
-    if (s != kNone) {
-        if (const KeyRef* k = FindKey(p, m_text, s, LookupName(key, wide)); k && k->hasValue) {
-            if (!wide) {
-                std::string_view v(m_text.data() + k->valueBegin, k->contentEnd - k->valueBegin);
-                return CopyEntry(CutAtNul(v), bufferSize);
-            }
-            const std::u16string v = ValueUnits(p, m_text, *k);
-            return UnitsToAnsi(CopyEntry(std::u16string_view(v), bufferSize), true);
+    // An 8-bit text compares the names' bytes as they are; a Unicode text their UTF-16 form.
+    const KeyRef* k = nullptr;
+    if (!wide) {
+        const std::string_view sec = TrimSpaces(CutAtNul(section));
+        if (const std::size_t s = FindSection(p, m_text, sec); s != kNone)
+            k = FindKey(p, m_text, s, TrimSpaces(CutAtNul(key)));
+    } else if (const std::size_t s = FindSection(p, m_text, std::u16string_view(LookupName(section, true)));
+               s != kNone) {
+        k = FindKey(p, m_text, s, std::u16string_view(LookupName(key, true)));
+    }
+    if (k && k->hasValue) {
+        if (!wide) {
+            std::string_view v(m_text.data() + k->valueBegin, k->contentEnd - k->valueBegin);
+            return CopyEntry(CutAtNul(v), bufferSize);
         }
+        const std::u16string v = ValueUnits(p, m_text, *k);
+        return UnitsToAnsi(CopyEntry(std::u16string_view(v), bufferSize), true);
     }
     return CopyEntry(def, bufferSize);
 }
@@ -1206,10 +1233,15 @@ int CurrentUmask() {
 WriteResult ReplaceFile(const std::string& target, const std::string& bytes, bool existed,
                         int mode) {
     const std::string dir = ParentOf(target);
+#ifdef _WIN32
+    const std::size_t slash = target.find_last_of("/\\");
+#else
     const std::size_t slash = target.find_last_of('/');
+#endif
     const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-    std::string temp = (dir == "." && slash == std::string::npos ? std::string() : dir + "/") +
-                       "." + base + ".tmp-XXXXXX";
+    // The temporary file sits beside the target, so the rename stays on one file system.
+    std::string temp = target.substr(0, slash == std::string::npos ? 0 : slash + 1) + "." + base +
+                       ".tmp-XXXXXX";
 #ifdef _WIN32
     if (::_mktemp_s(temp.data(), temp.size() + 1) != 0)
         return Fail("cannot name a temporary file for", target, errno);

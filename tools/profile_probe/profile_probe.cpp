@@ -18,11 +18,16 @@
 #include <string>
 #include <vector>
 
+// PROFILE_PROBE_ENGINE builds the engine side on Windows too (a check of its Windows code).
+#if defined(_WIN32) && !defined(PROFILE_PROBE_ENGINE)
+#define PROFILE_PROBE_WINDOWS_API 1
+#endif
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
-#else
+#endif
+#ifndef PROFILE_PROBE_WINDOWS_API
 #include "settings/ini_file.h"
 #endif
 
@@ -84,7 +89,7 @@ std::vector<std::string> Split(const std::string& line) {
     return fields;
 }
 
-#ifdef _WIN32
+#ifdef PROFILE_PROBE_WINDOWS_API
 void Forget(const std::string& file) {
     // Drop Wine's cached copy of the file so every operation reads the file as it is on disk.
     WritePrivateProfileStringA(nullptr, nullptr, nullptr, file.c_str());
@@ -152,7 +157,7 @@ int main() {
         } else if (f[0] == "write" && f.size() == 5) {
             out = WriteOp(f[1], f[2], f[3], f[4]) ? "ok" : "fail";
         } else if (f[0] == "bestfit") {
-#ifdef _WIN32
+#ifdef PROFILE_PROBE_WINDOWS_API
             BestFit();
             std::fflush(stdout);
             continue;
