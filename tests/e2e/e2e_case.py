@@ -1,6 +1,7 @@
 """Common set-up of the end-to-end tests: a game folder, the program, and what to show when a
 test fails."""
 
+import sys
 import unittest
 
 from person import DEFAULT_INI, GameFolder, Program
@@ -16,7 +17,9 @@ class ProgramTestCase(unittest.TestCase):
 
     def _finish(self, program, folder):
         program.stop()
-        if not self._passed():
+        # Called while a failure propagates (a test's own clean-up in a finally block), or
+        # after the test was recorded as failed.
+        if sys.exc_info()[0] is not None or not self._passed():
             print(f"\n--- program output ({folder.root}) ---\n{program.output()}")
         folder.remove()
 

@@ -17,8 +17,11 @@ def frames(error):
 
 
 def frame_text(frame):
-    where = frame.findtext("file")
-    where = f"{where}:{frame.findtext('line')}" if where else Path(frame.findtext("obj") or "?").name
+    source = frame.findtext("file")
+    if source:
+        where = f"{source}:{frame.findtext('line')}"
+    else:
+        where = Path(frame.findtext("obj") or "?").name
     return f"{frame.findtext('fn') or '???'} ({where})"
 
 
@@ -50,7 +53,8 @@ def main():
         print(f"{Path(report).name}: {suppressed} reports suppressed as the toolkit's own")
 
     for kind, text, stack in toolkit_leaks:
-        print(f"toolkit only, not failing: {text}\n    " + "\n    ".join(map(frame_text, stack[:8])))
+        top = "\n    ".join(map(frame_text, stack[:8]))
+        print(f"toolkit only, not failing: {text}\n    {top}")
     for kind, text, stack in failures:
         print(f"FAIL {kind}: {text}\n    " + "\n    ".join(map(frame_text, stack)))
     print(

@@ -206,9 +206,6 @@ class Program:
             timeout,
         )
 
-    def absent(self, role, name):
-        return not self.find_all(role, name)
-
     def main_window(self):
         return self.find(pyatspi.ROLE_FRAME, WINDOW_TITLE)
 

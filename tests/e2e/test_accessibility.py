@@ -78,10 +78,11 @@ class AccessibleNames(ProgramTestCase):
             with self.subTest(control=name):
                 named = [n for n in controls if n.getRole() == role and n.name == name]
                 self.assertEqual(len(named), 1, f"{name!r} controls: {len(named)}")
-                labels = labels_of(named[0])
-                self.assertEqual([(l.getRole(), l.name) for l in labels], [(pyatspi.ROLE_LABEL, name)])
+                labels = [(label.getRole(), label.name) for label in labels_of(named[0])]
+                self.assertEqual(labels, [(pyatspi.ROLE_LABEL, name)])
         for name in PICTURE_BUTTONS:
-            self.assertEqual(len([n for n in controls if (n.getRole(), n.name) == (BUTTON, name)]), 1)
+            buttons = [n for n in controls if (n.getRole(), n.name) == (BUTTON, name)]
+            self.assertEqual(len(buttons), 1, name)
 
 
 class Keyboard(ProgramTestCase):

@@ -80,26 +80,32 @@ class AcceptSkin(ProgramTestCase):
     ]
 
     def test_accepted_skin_is_saved_as_the_catalogue_encodes_it(self):
-        for ped_type, entry, shown, last_skin, sp_skin in self.CASES:
-            with self.subTest(ped_type=ped_type, entry=entry):
-                program = self.start()
-                program.main_window()
-                program.click_button("...")
-                program.choose("Ped Type", ped_type)
-                self.select_in_list(program, "Ped Skin Selector", entry)
-                program.click_button("Accept this skin")
+        for case in self.CASES:
+            with self.subTest(ped_type=case[0], entry=case[1]):
+                try:
+                    self.accept_and_save(*case)
+                finally:
+                    # Each case ends its program, so no window is left to catch the next clicks.
+                    self.doCleanups()
 
-                last_skin_box = program.find(TEXT, "Last Skin ID")
-                wait_for(
-                    f"Last Skin ID showing {shown!r}",
-                    lambda: last_skin_box.queryText().getText(0, -1) == shown,
-                )
-                program.click_button("Save")
-                program.title_shows("Settings Saved!")
-                program.click_button("Close")
-                self.assertEqual(program.exit_status(), 0)
-                self.assertSettingsAre({"LastSkin": last_skin, "LastSPSkin": sp_skin})
-                self.doCleanups()
+    def accept_and_save(self, ped_type, entry, shown, last_skin, sp_skin):
+        program = self.start()
+        program.main_window()
+        program.click_button("...")
+        program.choose("Ped Type", ped_type)
+        self.select_in_list(program, "Ped Skin Selector", entry)
+        program.click_button("Accept this skin")
+
+        last_skin_box = program.find(TEXT, "Last Skin ID")
+        wait_for(
+            f"Last Skin ID showing {shown!r}",
+            lambda: last_skin_box.queryText().getText(0, -1) == shown,
+        )
+        program.click_button("Save")
+        program.title_shows("Settings Saved!")
+        program.click_button("Close")
+        self.assertEqual(program.exit_status(), 0)
+        self.assertSettingsAre({"LastSkin": last_skin, "LastSPSkin": sp_skin})
 
     @staticmethod
     def select_in_list(program, list_name, entry):
