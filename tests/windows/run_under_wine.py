@@ -1,0 +1,507 @@
+#!/usr/bin/python3
+"""Runs dravelinkcfg.exe under Wine on a virtual X display (Xvfb) in a temporary game folder
+and drives it with real X input (xdotool): pointer clicks at places inside the window and key
+presses. The results are the settings file on disk, the exit status and the screenshots.
+
+Scenarios:
+  first_run    no settings file; the question is answered with Return (Yes); the file
+               created is byte for byte the default text; "Close" ends with status 0.
+  typical_use  "Set Keys", "Flight Key" to "Jump", "Save and Close", main "Save", "Close":
+               the file is the default text with only the FlightKey line changed to
+               FlightKey=14 (what the Linux build writes for the same steps: a save replaces
+               only the values that differ and keeps every other byte); status 0.
+
+Every step saves a screenshot under OUT/windows-shots/<scenario>/; the main window as first
+shown is saved as OUT/windows-shot.png (typical_use) or OUT/windows-first-run.png.
+
+The Wine prefix is the test's own (OUT/wineprefix), so nothing else running Wine on this
+machine shares its wineserver. It is made on first use by copying the prefix that
+scripts/build-windows keeps in its cache, or with wineboot when there is none (slow).
+"""
+
+import argparse
+import fcntl
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+WINDOW_TITLE = "Dravelink Config Tool"
+QUESTION_TITLE = "Question"
+
+# Outer window sizes; under Wine the X window is the frame less its raised edge (3 pixels a
+# side), so a size matches when it is at most EDGE pixels smaller in each direction.
+MAIN_START = (580, 382)
+KEYS_PAGE = (546, 314)
+MAIN_AFTER_RETURN = (600, 385)
+EDGE = 8
+
+# Places inside the window (X window coordinates as Wine lays the pages out), taken from
+# screenshots of each page.
+MAIN_START_SET_KEYS = (170, 156)
+MAIN_START_CLOSE = (528, 343)
+KEYS_FLIGHT_KEY_CHOICE = (215, 170)
+KEYS_SAVE_AND_CLOSE = (415, 268)
+MAIN_AFTER_SAVE = (368, 343)
+MAIN_AFTER_CLOSE = (548, 343)
+# Text area of the question box: a click there only gives it the keyboard focus.
+QUESTION_TEXT = (12, 12)
+
+# Generous limits for things that must happen; a slow machine only waits longer.
+FIRST_WINDOW_LIMIT = 240  # Wine's first start in a prefix updates it
+STEP_LIMIT = 60
+
+
+class Failure(Exception):
+    pass
+
+
+def log(message):
+    print(message, flush=True)
+
+
+def wait_for(what, condition, limit=STEP_LIMIT, interval=0.2, watch=None):
+    """Polls `condition` until it gives a true value and returns it; fails after `limit`
+    seconds. `watch` is called on every round and may raise to stop early."""
+    deadline = time.monotonic() + limit
+    while True:
+        if watch:
+            watch()
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise Failure(f"gave up waiting for {what} after {limit} s")
+        time.sleep(interval)
+
+
+class Display:
+    """An Xvfb server of its own."""
+
+    def __init__(self):
+        read_end, write_end = os.pipe()
+        self.process = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
+             "-nolisten", "tcp", "-noreset"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        number = b""
+        with os.fdopen(read_end, "rb") as pipe:
+            while not number.endswith(b"\n"):
+                chunk = pipe.read(1)
+                if not chunk:
+                    break
+                number += chunk
+        if not number.strip():
+            self.process.kill()
+            raise Failure("Xvfb did not start")
+        self.name = ":" + number.decode().strip()
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+
+
+class Desktop:
+    """xdotool and ImageMagick on one display."""
+
+    def __init__(self, env, shots):
+        self.env = env
+        self.shots = shots
+        self.count = 0
+
+    def run(self, *args, check=True):
+        result = subprocess.run(list(args), env=self.env, capture_output=True, text=True,
+                                timeout=60)
+        if check and result.returncode != 0:
+            raise Failure(f"{' '.join(args)} failed: {result.stderr.strip()}")
+        return result
+
+    def visible_windows(self):
+        """{id: name} of every mapped window that has a name."""
+        found = self.run("xdotool", "search", "--onlyvisible", "--name", ".", check=False)
+        windows = {}
+        for line in found.stdout.split():
+            name = self.run("xdotool", "getwindowname", line, check=False)
+            if name.returncode == 0 and name.stdout.strip() not in ("", "Default IME"):
+                windows[line] = name.stdout.rstrip("\n")
+        return windows
+
+    def visible(self, title):
+        ids = [w for w, name in self.visible_windows().items() if name == title]
+        return ids[0] if ids else None
+
+    def geometry(self, window):
+        out = self.run("xdotool", "getwindowgeometry", "--shell", window, check=False)
+        if out.returncode != 0:
+            return None
+        values = dict(line.split("=", 1) for line in out.stdout.split() if "=" in line)
+        return int(values["WIDTH"]), int(values["HEIGHT"])
+
+    def window_of_size(self, title, size):
+        """The visible window with this title when its size is `size`, else None."""
+        window = self.visible(title)
+        if not window:
+            return None
+        got = self.geometry(window)
+        if got and all(0 <= want - have <= EDGE for want, have in zip(size, got)):
+            return window
+        return None
+
+    def shot(self, label, window="root", path=None):
+        self.count += 1
+        if path is None:
+            path = self.shots / f"{self.count:02d}-{label}.png"
+        self.run("import", "-silent", "-window", window, str(path))
+        return path
+
+    def settled(self, window, steady=1.5, limit=20):
+        """Waits until the window's picture has stayed the same for `steady` seconds: an
+        animation or a pause of the program has ended. The span is longer than the program's
+        longest pause (1000 ms), during which Wine shows nothing new. A blinking caret can
+        keep it from settling; then it goes on after `limit` seconds."""
+        previous, since = None, time.monotonic()
+        deadline = since + limit
+        scratch = self.shots / ".settle.png"
+        while time.monotonic() < deadline:
+            if self.run("import", "-silent", "-window", window, str(scratch),
+                        check=False).returncode == 0:
+                current = scratch.read_bytes()
+                if current != previous:
+                    previous, since = current, time.monotonic()
+                elif time.monotonic() - since >= steady:
+                    break
+            time.sleep(0.25)
+        scratch.unlink(missing_ok=True)
+
+    def click(self, window, place):
+        x, y = place
+        self.run("xdotool", "mousemove", "--window", window, str(x), str(y))
+        self.run("xdotool", "click", "1")
+
+    def key(self, *keys):
+        self.run("xdotool", "key", "--delay", "80", *keys)
+
+    def colours(self, path, area=None):
+        name = str(path) + (f"[{area}]" if area else "")
+        out = self.run("identify", "-format", "%k", name)
+        return int(out.stdout.strip() or 0)
+
+
+class WinePrefix:
+    """The test's own prefix, made once and reused; a lock keeps runs from sharing it."""
+
+    def __init__(self, path, template):
+        self.path = Path(path)
+        self.template = Path(template) if template else None
+        self.path.parent.mkdir(parents=True, exist_ok=True)
+        self.lock = open(str(self.path) + ".lock", "w")
+
+    def __enter__(self):
+        fcntl.flock(self.lock, fcntl.LOCK_EX)
+        return self
+
+    def __exit__(self, *exc):
+        fcntl.flock(self.lock, fcntl.LOCK_UN)
+        self.lock.close()
+
+    def ensure(self, env):
+        if (self.path / "system.reg").exists():
+            return
+        shutil.rmtree(self.path, ignore_errors=True)
+        if self.template and (self.template / "system.reg").exists():
+            log(f"copying the Wine prefix {self.template} to {self.path}")
+            staging = Path(str(self.path) + ".new")
+            shutil.rmtree(staging, ignore_errors=True)
+            subprocess.run(["cp", "-a", str(self.template), str(staging)], check=True)
+            staging.rename(self.path)
+            return
+        log(f"initialising the Wine prefix {self.path} (first time only, a few minutes)")
+        subprocess.run(["wineboot", "-i"], env=env, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL, timeout=900, check=True)
+        subprocess.run(["wineserver", "-w"], env=env, timeout=300, check=False)
+
+
+def wine_env(display, prefix):
+    env = dict(os.environ)
+    env.update(DISPLAY=display, WINEPREFIX=str(prefix), WINEDEBUG="-all",
+               # No Mono or Gecko installers: nothing here needs them.
+               WINEDLLOVERRIDES="mscoree,mshtml=")
+    env.pop("XAUTHORITY", None)
+    return env
+
+
+class GameFolder:
+    def __init__(self, default_ini, with_settings):
+        self.root = Path(tempfile.mkdtemp(prefix="dravelink-wine-"))
+        (self.root / "cleo.asi").write_bytes(b"")
+        (self.root / "cleo").mkdir()
+        self.tool = self.root / "DravelinkConfig"
+        self.tool.mkdir()
+        self.settings = self.root / "cleo" / "dravelink.ini"
+        if with_settings:
+            self.settings.write_bytes(default_ini.read_bytes())
+
+    def settings_bytes(self):
+        try:
+            return self.settings.read_bytes()
+        except FileNotFoundError:
+            return None
+
+    def remove(self):
+        shutil.rmtree(self.root, ignore_errors=True)
+
+
+class Program:
+    def __init__(self, exe, folder, env, output):
+        self.output = output
+        self.log = open(output, "wb")
+        # The game folder is the folder above the working directory.
+        self.process = subprocess.Popen(["wine", str(exe)], cwd=folder.tool, env=env,
+                                        stdout=self.log, stderr=subprocess.STDOUT,
+                                        start_new_session=True)
+
+    def running(self):
+        return self.process.poll() is None
+
+    def exit_status(self, limit=STEP_LIMIT):
+        try:
+            return self.process.wait(limit)
+        except subprocess.TimeoutExpired:
+            raise Failure(f"the program did not end within {limit} s")
+
+    def stop(self):
+        if self.process.poll() is None:
+            os.killpg(self.process.pid, signal.SIGTERM)
+            try:
+                self.process.wait(10)
+            except subprocess.TimeoutExpired:
+                os.killpg(self.process.pid, signal.SIGKILL)
+                self.process.wait()
+        self.log.close()
+
+
+def expected_after_typical_use(default_text):
+    """The default text with the FlightKey value replaced, every other byte kept."""
+    lines = default_text.split(b"\r\n")
+    hits = [i for i, line in enumerate(lines) if line.startswith(b"FlightKey=")]
+    if len(hits) != 1:
+        raise Failure("the default text has no single FlightKey line")
+    lines[hits[0]] = b"FlightKey=14"
+    return b"\r\n".join(lines)
+
+
+def describe_difference(got, want):
+    if got is None:
+        return "the settings file does not exist"
+    got_lines, want_lines = got.split(b"\n"), want.split(b"\n")
+    for number, (a, b) in enumerate(zip(got_lines, want_lines), 1):
+        if a != b:
+            return f"line {number}: got {a!r}, expected {b!r}"
+    return f"{len(got)} bytes, expected {len(want)} (lines {len(got_lines)} / {len(want_lines)})"
+
+
+class Run:
+    def __init__(self, args, scenario):
+        self.args = args
+        self.scenario = scenario
+        self.out = Path(args.out)
+        self.shots = self.out / "windows-shots" / scenario
+        shutil.rmtree(self.shots, ignore_errors=True)
+        self.shots.mkdir(parents=True)
+        self.default_text = Path(args.default_ini).read_bytes()
+
+    def no_other_windows(self, allowed):
+        """Fails at once when a window other than `allowed` shows (an error box)."""
+        def check():
+            others = {w: n for w, n in self.desktop.visible_windows().items()
+                      if n not in allowed}
+            if others:
+                path = self.desktop.shot("unexpected-window")
+                raise Failure(f"unexpected window(s) {sorted(others.values())}; see {path}")
+            if not self.program.running():
+                raise Failure(f"the program ended early with status "
+                              f"{self.program.process.returncode}")
+        return check
+
+    def main_window(self, size, limit=STEP_LIMIT):
+        window = wait_for(f"the main window at {size[0]}x{size[1]}",
+                          lambda: self.desktop.window_of_size(WINDOW_TITLE, size), limit,
+                          watch=self.no_other_windows({WINDOW_TITLE}))
+        self.desktop.settled(window)
+        return window
+
+    def check_pictures(self, shot):
+        # The banner across the top holds thousands of colours; a window whose pictures did
+        # not load shows only text and a few flat colours there.
+        banner = self.desktop.colours(shot, "560x100+6+6")
+        if banner < 1000:
+            raise Failure(f"the banner picture is missing from {shot} ({banner} colours)")
+
+    def execute(self):
+        display = Display()
+        self.folder = GameFolder(Path(self.args.default_ini),
+                                 with_settings=self.scenario != "first_run")
+        prefix = WinePrefix(self.args.prefix, self.args.prefix_template)
+        self.program = None
+        try:
+            env = wine_env(display.name, prefix.path)
+            self.desktop = Desktop(env, self.shots)
+            with prefix:
+                prefix.ensure(env)
+                log(f"{self.scenario}: display {display.name}, game folder {self.folder.root}")
+                self.program = Program(self.args.exe, self.folder, env,
+                                       self.shots / "program-output.txt")
+                try:
+                    getattr(self, self.scenario)()
+                finally:
+                    self.finish(env)
+        finally:
+            if self.program:
+                self.program.stop()
+            display.stop()
+            self.folder.remove()
+
+    def finish(self, env):
+        if self.program.running():
+            try:
+                self.desktop.shot("at-the-end")
+            except Failure:
+                pass
+        # Only this prefix's processes: the test's own program and Wine's helpers for it.
+        # After a normal end they leave by themselves; whatever is left is ended.
+        if not self.program.running():
+            try:
+                subprocess.run(["wineserver", "-w"], env=env, timeout=60, check=False)
+            except subprocess.TimeoutExpired:
+                pass
+        subprocess.run(["wineserver", "-k"], env=env, timeout=60, check=False)
+
+    # --- scenarios ---------------------------------------------------------------------
+
+    def first_run(self):
+        question = wait_for("the question box", lambda: self.desktop.visible(QUESTION_TITLE),
+                            FIRST_WINDOW_LIMIT,
+                            watch=self.no_other_windows({QUESTION_TITLE, WINDOW_TITLE}))
+        self.desktop.settled(question)
+        self.desktop.shot("question")
+        if self.desktop.visible(WINDOW_TITLE):
+            raise Failure("the main window is shown before the question is answered")
+        if self.folder.settings_bytes() is not None:
+            raise Failure("the settings file exists before the answer")
+
+        self.desktop.click(question, QUESTION_TEXT)
+        self.desktop.key("Return")  # Yes is the default button
+        wait_for("the question box to close", lambda: not self.desktop.visible(QUESTION_TITLE),
+                 watch=self.no_other_windows({QUESTION_TITLE, WINDOW_TITLE}))
+        window = self.main_window(MAIN_START)
+        shot = self.desktop.shot("main", window, self.out / "windows-first-run.png")
+        log(f"screenshot: {shot}")
+        self.check_pictures(shot)
+        self.expect_file(self.default_text, "after Yes")
+
+        self.desktop.click(window, MAIN_START_CLOSE)
+        self.expect_status_zero()
+        self.expect_file(self.default_text, "after Close")
+
+    def typical_use(self):
+        window = self.main_window(MAIN_START, FIRST_WINDOW_LIMIT)
+        shot = self.desktop.shot("main", window, self.out / "windows-shot.png")
+        log(f"screenshot: {shot}")
+        self.check_pictures(shot)
+
+        self.desktop.click(window, MAIN_START_SET_KEYS)
+        window = self.main_window(KEYS_PAGE)
+        self.desktop.shot("keys-page", window)
+
+        self.desktop.click(window, KEYS_FLIGHT_KEY_CHOICE)  # opens the list
+        self.desktop.settled("root")
+        self.desktop.shot("flight-key-list")
+        self.desktop.key("j", "Return")  # "Jump", the only entry with a J
+        self.desktop.settled(window)
+        self.desktop.shot("flight-key-jump", window)
+
+        self.desktop.click(window, KEYS_SAVE_AND_CLOSE)
+        window = self.main_window(MAIN_AFTER_RETURN)
+        self.desktop.shot("main-after-return", window)
+        self.expect_file(self.default_text, "after the keys page's Save and Close (no write)")
+
+        expected = expected_after_typical_use(self.default_text)
+        self.desktop.click(window, MAIN_AFTER_SAVE)
+        wait_for("the settings file to be written",
+                 lambda: self.folder.settings_bytes() != self.default_text,
+                 watch=self.no_other_windows({WINDOW_TITLE}))
+        self.expect_file(expected, "after Save")
+        self.desktop.settled(window)
+        self.no_other_windows({WINDOW_TITLE})()
+        self.desktop.shot("saved", window)
+
+        self.desktop.click(window, MAIN_AFTER_CLOSE)
+        self.expect_status_zero()
+        self.expect_file(expected, "after Close")
+
+    # --- checks ------------------------------------------------------------------------
+
+    def expect_file(self, want, when):
+        got = self.folder.settings_bytes()
+        if got != want:
+            raise Failure(f"settings file {when}: {describe_difference(got, want)}")
+        log(f"settings file {when}: {len(got)} bytes, as expected")
+
+    def expect_status_zero(self):
+        status = self.program.exit_status()
+        if status != 0:
+            raise Failure(f"exit status {status}, expected 0")
+        log("the program ended with status 0")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--exe", required=True, help="dravelinkcfg.exe")
+    parser.add_argument("--default-ini", required=True, help="resources/dravelink.ini")
+    parser.add_argument("--out", required=True, help="folder for screenshots and the prefix")
+    parser.add_argument("--prefix", help="Wine prefix to use (default: OUT/wineprefix)")
+    parser.add_argument("--prefix-template",
+                        default=os.path.join(os.environ.get("DRAVELINK_WIN_CACHE",
+                                                            "/var/cache/dravelink-win"), "wine"),
+                        help="prefix copied to make a new one (scripts/build-windows's)")
+    parser.add_argument("scenario", nargs="+", choices=["first_run", "typical_use"])
+    args = parser.parse_args()
+    args.exe = os.path.abspath(args.exe)
+    args.out = os.path.abspath(args.out)
+    args.prefix = os.path.abspath(args.prefix or os.path.join(args.out, "wineprefix"))
+    for tool in ("wine", "wineserver", "Xvfb", "xdotool", "import", "identify"):
+        if not shutil.which(tool):
+            print(f"FAILED: {tool} is not installed (scripts/build-windows installs it)")
+            return 1
+    if not Path(args.exe).is_file():
+        print(f"FAILED: no {args.exe}")
+        return 1
+
+    failed = False
+    for scenario in args.scenario:
+        run = Run(args, scenario)
+        try:
+            run.execute()
+            log(f"PASSED: {scenario} (screenshots in {run.shots})")
+        except Failure as failure:
+            failed = True
+            log(f"FAILED: {scenario}: {failure}")
+            log(f"  screenshots: {run.shots}")
+            output = run.shots / "program-output.txt"
+            if output.exists() and output.stat().st_size:
+                log("  program output:\n" + output.read_text(errors="replace"))
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
