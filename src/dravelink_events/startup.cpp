@@ -11,6 +11,7 @@
 #include <wx/msgdlg.h>
 #include <wx/spinctrl.h>
 
+#include "dravelink_events/page_fields.h"
 #include "main_window.h"
 #include "resources/embedded_resources.h"
 #include "settings/decimal_text.h"
@@ -70,19 +71,8 @@ void OfferSettingsFile(const wxString& path) {
 }
 
 using R = ModSettingsRecord;
-
-struct CheckFill {
-    wxCheckBox* DravCfg::*control;
-    bool R::*flag;
-};
-struct ChoiceFill {
-    wxChoice* DravCfg::*control;
-    int R::*position;
-};
-struct SpinFill {
-    wxSpinCtrlDouble* DravCfg::*control;
-    std::string R::*text;
-};
+using CheckFill = page_fields::FlagField;
+using ChoiceFill = page_fields::KeyChoiceField;
 
 const CheckFill ModChecks[] = {
     {&DravCfg::m_checkEnableMod, &R::EnableMod},
@@ -115,13 +105,6 @@ const ChoiceFill KeyChoices[] = {
     {&DravCfg::m_choiceDecreaseHeightKey, &R::DecreaseHeightKey},
     {&DravCfg::m_choiceExitFlightModeKey, &R::ExitFlightModeKey},
 };
-const SpinFill FlightSpins[] = {
-    {&DravCfg::m_spinFlightSpeedMult, &R::FlightSpeedMult},
-    {&DravCfg::m_spinFlightDirectionLimit, &R::FlightDirectionLimit},
-    {&DravCfg::m_spinFlightElevationMult, &R::FlightElevationMult},
-    {&DravCfg::m_spinFlightHSFXEnabledAt, &R::FlightHSFXEnabledAt},
-    {&DravCfg::m_spinFlightDistGrndDSP, &R::FlightDistGrndDSP},
-};
 
 // None of these setters sends a change event; the spin fields clamp to their range.
 template <std::size_t N> void Fill(DravCfg& window, const CheckFill (&rows)[N]) {
@@ -134,8 +117,9 @@ template <std::size_t N> void Fill(DravCfg& window, const ChoiceFill (&rows)[N])
         (window.*row.control)->SetSelection(ModSettings.*row.position);
     }
 }
-template <std::size_t N> void Fill(DravCfg& window, const SpinFill (&rows)[N]) {
-    for (const SpinFill& row : rows) {
+template <std::size_t N>
+void Fill(DravCfg& window, const std::array<page_fields::DecimalField, N>& rows) {
+    for (const page_fields::DecimalField& row : rows) {
         (window.*row.control)->SetValue(ParseDecimal(ModSettings.*row.text));
     }
 }
@@ -149,7 +133,7 @@ void FillControls(DravCfg& window) {
     window.ShowLastSkinText();
     Fill(window, PedChecks);
     Fill(window, KeyChoices);
-    Fill(window, FlightSpins);
+    Fill(window, page_fields::OtherPageDecimals);
     window.m_checkUseFlightCamera->SetValue(ModSettings.UseFlightCamera);
 }
 
