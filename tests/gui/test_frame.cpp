@@ -193,3 +193,16 @@ TEST(Bindings, DisconnectingUndoesEveryConnection) {
     EXPECT_EQ(86, w->ConnectHandlers());
     DestroyWindow(w);
 }
+
+// A close request from outside takes the toolkit's default path: nothing vetoes it and the
+// frame is destroyed, which ends the application.
+TEST(Frame, CloseRequestDestroysTheFrame) {
+    GameFolder game;
+    DravCfg* w = CreateShownWindow();
+    wxCloseEvent request(wxEVT_CLOSE_WINDOW, w->GetId());
+    request.SetEventObject(w);
+    request.SetCanVeto(true);
+    w->GetEventHandler()->ProcessEvent(request);
+    EXPECT_FALSE(request.GetVeto());
+    EXPECT_TRUE(RunUntil([] { return wxTopLevelWindows.empty(); }, 2000));
+}
