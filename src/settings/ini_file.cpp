@@ -1001,7 +1001,8 @@ bool IsFolder(const std::string& path) {
 #ifdef _WIN32
 constexpr int kReadFlags = O_RDONLY | O_BINARY;
 #else
-constexpr int kReadFlags = O_RDONLY | O_CLOEXEC;
+// Non-blocking, so that a named pipe in the file's place cannot hang the open.
+constexpr int kReadFlags = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
 #endif
 
 FileText ReadWholeFile(const std::string& path) {
@@ -1015,15 +1016,20 @@ FileText ReadWholeFile(const std::string& path) {
         return out;
     }
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-        out.error = S_ISDIR(st.st_mode) ? EISDIR : errno;
+    if (::fstat(fd, &st) != 0) {
+        out.error = errno;
         ::close(fd);
         return out;
     }
-    // One read for a regular file (its size plus one byte, to see the end); a file that grows
-    // meanwhile, or one without a size, is read on in doubling steps.
-    out.bytes.resize(S_ISREG(st.st_mode) && st.st_size >= 0 ? static_cast<std::size_t>(st.st_size) + 1
-                                                             : 65536);
+    if (!S_ISREG(st.st_mode)) {
+        // A folder, a pipe or a device in the file's place cannot be read as a settings file.
+        out.error = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+        ::close(fd);
+        return out;
+    }
+    // One read for the file (its size plus one byte, to see the end); a file that grows
+    // meanwhile is read on in doubling steps.
+    out.bytes.resize(st.st_size > 0 ? static_cast<std::size_t>(st.st_size) + 1 : 4096);
     std::size_t have = 0;
     for (;;) {
         if (have == out.bytes.size())

@@ -77,6 +77,15 @@ TEST_F(IniFileIo, FolderInPlaceOfFileFails) {
     EXPECT_EQ(ini::ReadInt(P("dravelink.ini"), "Main", "EnableMod", 5), 5);
 }
 
+TEST_F(IniFileIo, PipeInPlaceOfFileNeitherHangsNorIsWritten) {
+    ASSERT_EQ(::mkfifo(P("pipe.ini").c_str(), 0644), 0);
+    EXPECT_EQ(ini::ReadInt(P("pipe.ini"), "Main", "EnableMod", 5), 5);
+    EXPECT_EQ(ini::ReadString(P("pipe.ini"), "Main", "EnableMod", "\"d\"", 10), "\"d\"");
+    const auto r = ini::WriteString(P("pipe.ini"), "Main", "EnableMod", "1");
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.error.find("not a regular file"), std::string::npos) << r.error;
+}
+
 TEST_F(IniFileIo, ReadOnlyFileIsRefusedEvenForRoot) {
     Put(P("ro.ini"), kOriginal);
     ::chmod(P("ro.ini").c_str(), 0444);
