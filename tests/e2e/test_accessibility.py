@@ -36,11 +36,12 @@ LABELLED = [
 # The skin page's pictures are its accept and cancel buttons.
 PICTURE_BUTTONS = ["Accept this skin", "Cancel skin selection"]
 
-# Each page, the main page's button that opens it and the page's button that leaves it.
+# Each page: the main page's button that opens it, a control only that page has, and the
+# page's button that leaves it.
 PAGES = [
-    ("Set Keys", "Close"),
-    ("More...", "Close"),
-    ("...", "Cancel skin selection"),
+    ("Set Keys", (COMBO, "Flight Key"), "Close"),
+    ("More...", (SPIN, "Flight Speed Multiplier"), "Close"),
+    ("...", (BUTTON, "Accept this skin"), "Cancel skin selection"),
 ]
 
 
@@ -93,6 +94,12 @@ class Keyboard(ProgramTestCase):
         self.focus = FocusWatcher()
         self.addCleanup(self.focus.close)
 
+    def wait_for_page(self, role, name):
+        """Waits for the page with this control, then gives the window the keyboard focus, as
+        a window manager does when a window comes back (the page change hides it a moment)."""
+        self.program.find(role, name)
+        self.program.focus_window()
+
     def tab_round(self):
         """Presses Tab until the focus comes back to where it started; returns the controls it
         went through, in order."""
@@ -137,13 +144,13 @@ class Keyboard(ProgramTestCase):
     def test_tab_reaches_every_control_on_every_page(self):
         with self.subTest(page="main"):
             self.check_page()
-        for opener, leaver in PAGES:
+        for opener, marker, leaver in PAGES:
             with self.subTest(page=opener):
                 self.press(opener)
-                self.program.find(BUTTON, leaver)
+                self.wait_for_page(*marker)
                 self.check_page()
                 self.press(leaver)
-                self.program.find(BUTTON, "Set Keys")
+                self.wait_for_page(pyatspi.ROLE_CHECK_BOX, "Enable mod")
 
 
 if __name__ == "__main__":
