@@ -63,6 +63,29 @@ TEST(IniReadCases, SectionAndKeyRules) {
     EXPECT_EQ(snap.ReadString("Missing", "a", "d", 64), "d");
 }
 
+TEST(IniReadCases, LongSectionFindsTheFirstKeyOfEachName) {
+    // Enough keys for the hashed look-up: the same rules as the plain one.
+    std::string text = "[Main]\r\n";
+    for (int i = 0; i < 500; ++i) {
+        text += "k" + std::to_string(i) + "=" + std::to_string(i) + "\r\n";
+        if (i % 5 == 0) text += "K" + std::to_string(i) + "=dup\r\n";
+        if (i % 9 == 0) text += "h" + std::to_string(i) + "\r\nh" + std::to_string(i) + "=hidden\r\n";
+    }
+    text += std::string("n1\0tail=nul\r\n", 14) + "=empty\r\n";
+    const auto snap = ini::Snapshot::FromText(text);
+    for (int i = 0; i < 500; ++i) {
+        EXPECT_EQ(snap.ReadInt("Main", "K" + std::to_string(i), -1), i);
+        if (i % 9 == 0) {
+            EXPECT_EQ(snap.ReadInt("main", "h" + std::to_string(i), -1), -1);
+        }
+    }
+    EXPECT_EQ(snap.ReadString("Main", "n1", "d", 10), "nul");
+    EXPECT_EQ(snap.ReadString("Main", "", "d", 10), "empty");
+    EXPECT_EQ(snap.ReadString("Main", "k500", "d", 10), "d");
+    EXPECT_EQ(ini::ApplyWrites(text, {{"Main", "K7", "x"}, {"Main", "k7", "y"}}),
+              ini::ApplyWrites(ini::ApplyWrites(text, {{"Main", "K7", "x"}}), {{"Main", "k7", "y"}}));
+}
+
 TEST(IniReadCases, MissingAndUnreadableFiles) {
     const std::string dir = ::testing::TempDir() + "/ini_read_missing";
     std::filesystem::remove_all(dir);
