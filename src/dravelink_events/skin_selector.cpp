@@ -59,6 +59,8 @@ void DravCfg::ShowLastSkinText() {
         FormatLastSkinText(static_cast<PedType>(type), m_listSkins->GetSelection()));
     m_textLastSkin->Clear();
     m_textLastSkin->AppendText(text);
+    // Appending leaves the view at the end; a long name would show only its tail.
+    m_textLastSkin->ShowPosition(0);
     m_textLastSkin->SetToolTip(text);
 }
 
