@@ -1080,6 +1080,8 @@ std::string Snapshot::ReadString(std::string_view section, std::string_view key,
         def.remove_suffix(1);
     if (!m_opened)
         return std::string(def.substr(0, bufferSize - 1));
+    if (!m_parsed) // a default-constructed Snapshot: an empty file
+        return CopyEntry(def, bufferSize);
     const ParsedText& p = *m_parsed;
     const bool wide = IsWide(p);
     // An 8-bit text compares the names' bytes as they are; a Unicode text their UTF-16 form.

@@ -53,7 +53,12 @@ int ReadInt(const std::string& path, std::string_view section, std::string_view 
 std::string ReadString(const std::string& path, std::string_view section, std::string_view key,
                        std::string_view fallback, std::size_t bufferSize);
 
-// Writes one key; the file is replaced atomically.
+// Writes one key; the file is replaced atomically (a new file beside it, flushed to disk,
+// renamed over it; a symbolic link is followed, the permission bits are kept). Every other byte
+// of the file stays as it was. Fails, with the system's reason and the old file untouched, for a
+// missing folder, a folder or other non-regular file in the file's place, a read-only file (no
+// write permission bit for anyone, refused even for root), a UTF-16 file of odd length, or a
+// failing write, flush or rename. A write that changes nothing leaves the file alone.
 WriteResult WriteString(const std::string& path, std::string_view section, std::string_view key,
                         std::string_view value);
 // Applies all writes in order in one replacement of the file; same result as writing them

@@ -61,6 +61,9 @@ TEST(IniReadCases, SectionAndKeyRules) {
     EXPECT_EQ(snap.ReadString("Main", "later", "d", 64), "d"); // only the first [Main]
     EXPECT_EQ(snap.ReadString("", "a", "d", 64), "top");      // before any section
     EXPECT_EQ(snap.ReadString("Missing", "a", "d", 64), "d");
+    const ini::Snapshot empty; // default-constructed: reads as an empty file
+    EXPECT_EQ(empty.ReadInt("Main", "a", 4), 4);
+    EXPECT_EQ(empty.ReadString("Main", "a", "'d'", 64), "d");
 }
 
 TEST(IniReadCases, LongSectionFindsTheFirstKeyOfEachName) {
