@@ -23,6 +23,9 @@ void DravCfg::BuildMainPage(wxBoxSizer* sizerFrame) {
 
     m_bitmapMainHeader = new wxStaticBitmap(page, BitmapMainHeader, MainBannerBitmap());
     m_bitmapMainHeader->SetMinSize(wxSize(500, -1));
+    // The banner is stretched to the page's width; some toolkits fill the margin beside the
+    // picture with the system colour instead of the window's black.
+    m_bitmapMainHeader->SetBackgroundColour(wxColour(0, 0, 0));
     sizerMain->Add(m_bitmapMainHeader, 0, wxEXPAND, 0);
 
     m_staticLineMain1 = MakeLine(page, StaticLineMain1, wxLI_HORIZONTAL);
