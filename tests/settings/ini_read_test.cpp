@@ -66,20 +66,39 @@ TEST(IniReadCases, SectionAndKeyRules) {
     EXPECT_EQ(empty.ReadString("Main", "a", "'d'", 64), "d");
 }
 
+// prefix + number, built with += (GCC 12 warns wrongly on "literal" + std::string).
+std::string Num(const char* prefix, int i) {
+    std::string s(prefix);
+    s += std::to_string(i);
+    return s;
+}
+
 TEST(IniReadCases, LongSectionFindsTheFirstKeyOfEachName) {
     // Enough keys for the hashed look-up: the same rules as the plain one.
     std::string text = "[Main]\r\n";
     for (int i = 0; i < 500; ++i) {
-        text += "k" + std::to_string(i) + "=" + std::to_string(i) + "\r\n";
-        if (i % 5 == 0) text += "K" + std::to_string(i) + "=dup\r\n";
-        if (i % 9 == 0) text += "h" + std::to_string(i) + "\r\nh" + std::to_string(i) + "=hidden\r\n";
+        text += Num("k", i);
+        text += '=';
+        text += std::to_string(i);
+        text += "\r\n";
+        if (i % 5 == 0) {
+            text += Num("K", i);
+            text += "=dup\r\n";
+        }
+        if (i % 9 == 0) {
+            text += Num("h", i);
+            text += "\r\n";
+            text += Num("h", i);
+            text += "=hidden\r\n";
+        }
     }
-    text += std::string("n1\0tail=nul\r\n", 14) + "=empty\r\n";
+    text.append("n1\0tail=nul\r\n", 14);
+    text += "=empty\r\n";
     const auto snap = ini::Snapshot::FromText(text);
     for (int i = 0; i < 500; ++i) {
-        EXPECT_EQ(snap.ReadInt("Main", "K" + std::to_string(i), -1), i);
+        EXPECT_EQ(snap.ReadInt("Main", Num("K", i), -1), i);
         if (i % 9 == 0) {
-            EXPECT_EQ(snap.ReadInt("main", "h" + std::to_string(i), -1), -1);
+            EXPECT_EQ(snap.ReadInt("main", Num("h", i), -1), -1);
         }
     }
     EXPECT_EQ(snap.ReadString("Main", "n1", "d", 10), "nul");
