@@ -23,7 +23,7 @@ using Record = ModSettingsRecord;
 using Page = MainPageValues;
 
 // One settings key with where its value lives: a field of the record, and for the keys of the
-// main page the control value a save takes instead (Part 2.2).
+// main page the control value a save takes instead.
 struct KeyBinding {
     SettingsKey key;
     bool Record::*flag = nullptr;
@@ -50,7 +50,7 @@ KeyBinding FlightDecimal(const char* key, const char* def, std::string Record::*
     return {{"FlightOptions", key, ValueForm::Decimal, def, kDecimalBuffer}, nullptr, nullptr, field};
 }
 
-// In the order of the start-up load (Part 1.2), which is also the order of a save (Part 2.2).
+// In the order of the start-up load, which is also the order of a save.
 const std::vector<KeyBinding>& Bindings() {
     static const std::vector<KeyBinding> table = {
         Flag("Main", "EnableModPresentation", "1", &Record::EnableModPresentation),
