@@ -157,7 +157,8 @@ unsigned char UnitToAnsi(char16_t u) {
 
 // ---- UTF-8 as Wine decodes it (ntdll decode_utf8_char): one U+FFFD per broken sequence ------
 
-unsigned DecodeUtf8Char(unsigned char ch, const unsigned char*& str, const unsigned char* strend) {
+unsigned DecodeUtf8Char(unsigned char ch, const unsigned char*& str, const unsigned char* strend,
+                        bool& cut) {
     static const unsigned char kLength[128] = {
         0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
         0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
@@ -169,6 +170,7 @@ unsigned DecodeUtf8Char(unsigned char ch, const unsigned char*& str, const unsig
     unsigned res = ch & kMask[len];
     if (static_cast<std::size_t>(strend - str) < len) {
         str = strend; // a sequence cut by the end of the text swallows the rest
+        cut = true;
         return ~0u;
     }
     const unsigned char* end = str + len;
@@ -224,11 +226,7 @@ bool DecodeUtf8(std::string_view bytes, std::size_t base, std::u16string& units,
             offsets.push_back(at);
             continue;
         }
-        const unsigned char* before = p;
-        const unsigned res = DecodeUtf8Char(ch, p, end);
-        if (p == end && res > 0x10ffff && static_cast<std::size_t>(end - before) < 3 &&
-            before != end)
-            cutTail = true;
+        const unsigned res = DecodeUtf8Char(ch, p, end, cutTail);
         if (res <= 0xffff) {
             units.push_back(static_cast<char16_t>(res));
             offsets.push_back(at);
