@@ -2,6 +2,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "golden.h"
@@ -13,13 +15,15 @@ namespace {
 
 std::string DefaultText() {
     std::string text;
-    EXPECT_TRUE(golden::ReadFile(std::string(DRAVELINK_SOURCE_DIR) + "/resources/dravelink.ini", text));
+    EXPECT_TRUE(
+        golden::ReadFile(std::string(DRAVELINK_SOURCE_DIR) + "/resources/dravelink.ini", text));
     return text;
 }
 
-// Loads a text through a real file, as the program does.
+// Loads a text through a real file, as the program does. The file name carries the process id:
+// CTest runs tests of this program in parallel processes.
 ModSettingsRecord LoadText(const std::string& text, const char* name = "load.ini") {
-    const std::string path = ::testing::TempDir() + "/" + name;
+    const std::string path = ::testing::TempDir() + "/" + std::to_string(::getpid()) + "_" + name;
     std::ofstream(path, std::ios::binary) << text;
     ModSettingsRecord r;
     LoadSettings(path, r);
@@ -29,21 +33,25 @@ ModSettingsRecord LoadText(const std::string& text, const char* name = "load.ini
 
 TEST(ModSettings, InitialValuesOfTheProgramWideRecord) {
     const ModSettingsRecord& r = ModSettings;
-    for (bool f : {r.EnableModPresentation, r.EnableMod, r.UseGamepad, r.SwapMode, r.PossessCurse,
-                   r.InmortalPossessCurse, r.LegalAssassinMode, r.PedPersonality, r.SetLastSkinOnLoad,
-                   r.FlightFireEffect, r.FlightSetImmunities, r.OldCJSwapFailAnim, r.EnableDeadEffect,
-                   r.CJPedBehaviorMode, r.RemovePedGenderLimits, r.PedMode18Plus, r.UseFlightCamera})
+    for (bool f :
+         {r.EnableModPresentation, r.EnableMod, r.UseGamepad, r.SwapMode, r.PossessCurse,
+          r.InmortalPossessCurse, r.LegalAssassinMode, r.PedPersonality, r.SetLastSkinOnLoad,
+          r.FlightFireEffect, r.FlightSetImmunities, r.OldCJSwapFailAnim, r.EnableDeadEffect,
+          r.CJPedBehaviorMode, r.RemovePedGenderLimits, r.PedMode18Plus, r.UseFlightCamera})
         EXPECT_TRUE(f);
-    for (int n : {r.PossessionMode, r.LastSkin, r.DeadPossessionKey, r.SwapKey, r.CJkey, r.FlightKey,
-                  r.FlightHighKey, r.IncreaseHeightKey, r.DecreaseHeightKey, r.ExitFlightModeKey})
+    for (int n :
+         {r.PossessionMode, r.LastSkin, r.DeadPossessionKey, r.SwapKey, r.CJkey, r.FlightKey,
+          r.FlightHighKey, r.IncreaseHeightKey, r.DecreaseHeightKey, r.ExitFlightModeKey})
         EXPECT_EQ(n, 0);
-    for (const std::string* t : {&r.LastSPSkin, &r.DeadEffectSpeed, &r.FlightSpeedMult,
-                                 &r.FlightDirectionLimit, &r.FlightElevationMult,
-                                 &r.FlightHSFXEnabledAt, &r.FlightDistGrndDSP})
+    for (const std::string* t :
+         {&r.LastSPSkin, &r.DeadEffectSpeed, &r.FlightSpeedMult, &r.FlightDirectionLimit,
+          &r.FlightElevationMult, &r.FlightHSFXEnabledAt, &r.FlightDistGrndDSP})
         EXPECT_TRUE(t->empty());
 }
 
-TEST(ModSettings, SettingsFilePath) { EXPECT_EQ(SettingsFilePath(), "../cleo/dravelink.ini"); }
+TEST(ModSettings, SettingsFilePath) {
+    EXPECT_EQ(SettingsFilePath(), "../cleo/dravelink.ini");
+}
 
 struct Row {
     const char* section;
@@ -223,23 +231,44 @@ TEST(ModSettings, ComposeSaveOrderSourcesAndForms) {
     page.DeadEffectSpeed = 0.25;
     page.CJPedBehaviorMode = true;
     const auto writes = ComposeSave(rec, page);
-    const std::vector<std::string> expected = {
-        "Main/EnableModPresentation=0", "Main/EnableMod=1", "Main/UseGamepad=1", "Main/SwapMode=0",
-        "Main/PossessCurse=0", "Main/InmortalPossessCurse=0", "Main/PossessionMode=2",
-        "Main/LegalAssassinMode=0", "Main/PedPersonality=0", "Main/SetLastSkinOnLoad=0",
-        "Main/FlightFireEffect=0", "Main/FlightSetImmunities=0", "Main/OldCJSwapFailAnim=0",
-        "Main/EnableDeadEffect=0", "Main/DeadEffectSpeed=0.2", "Main/LastSkin=290",
-        "Main/LastSPSkin=andre", "PedInteraction/CJPedBehaviorMode=1",
-        "PedInteraction/RemovePedGenderLimits=0", "PedInteraction/PedMode18Plus=0",
-        "KeySetting/DeadPossessionKey=11", "KeySetting/SwapKey=16", "KeySetting/CJkey=10",
-        "KeySetting/FlightKey=14", "KeySetting/FlightHighKey=16", "KeySetting/IncreaseHeightKey=17",
-        "KeySetting/DecreaseHeightKey=6", "KeySetting/ExitFlightModeKey=15",
-        "FlightOptions/FlightDirectionLimit=12.00", "FlightOptions/FlightElevationMult=5.0",
-        "FlightOptions/FlightSpeedMult=2.55", "FlightOptions/FlightHSFXEnabledAt=100.0",
-        "FlightOptions/FlightDistGrndDSP=-4.0", "FlightOptions/UseFlightCamera=1"};
+    const std::vector<std::string> expected = {"Main/EnableModPresentation=0",
+                                               "Main/EnableMod=1",
+                                               "Main/UseGamepad=1",
+                                               "Main/SwapMode=0",
+                                               "Main/PossessCurse=0",
+                                               "Main/InmortalPossessCurse=0",
+                                               "Main/PossessionMode=2",
+                                               "Main/LegalAssassinMode=0",
+                                               "Main/PedPersonality=0",
+                                               "Main/SetLastSkinOnLoad=0",
+                                               "Main/FlightFireEffect=0",
+                                               "Main/FlightSetImmunities=0",
+                                               "Main/OldCJSwapFailAnim=0",
+                                               "Main/EnableDeadEffect=0",
+                                               "Main/DeadEffectSpeed=0.2",
+                                               "Main/LastSkin=290",
+                                               "Main/LastSPSkin=andre",
+                                               "PedInteraction/CJPedBehaviorMode=1",
+                                               "PedInteraction/RemovePedGenderLimits=0",
+                                               "PedInteraction/PedMode18Plus=0",
+                                               "KeySetting/DeadPossessionKey=11",
+                                               "KeySetting/SwapKey=16",
+                                               "KeySetting/CJkey=10",
+                                               "KeySetting/FlightKey=14",
+                                               "KeySetting/FlightHighKey=16",
+                                               "KeySetting/IncreaseHeightKey=17",
+                                               "KeySetting/DecreaseHeightKey=6",
+                                               "KeySetting/ExitFlightModeKey=15",
+                                               "FlightOptions/FlightDirectionLimit=12.00",
+                                               "FlightOptions/FlightElevationMult=5.0",
+                                               "FlightOptions/FlightSpeedMult=2.55",
+                                               "FlightOptions/FlightHSFXEnabledAt=100.0",
+                                               "FlightOptions/FlightDistGrndDSP=-4.0",
+                                               "FlightOptions/UseFlightCamera=1"};
     ASSERT_EQ(writes.size(), expected.size());
     for (std::size_t i = 0; i < writes.size(); ++i)
-        EXPECT_EQ(writes[i].section + "/" + writes[i].key + "=" + writes[i].value, expected[i]) << i;
+        EXPECT_EQ(writes[i].section + "/" + writes[i].key + "=" + writes[i].value, expected[i])
+            << i;
     ASSERT_EQ(log.errors.size(), 1u);
     EXPECT_NE(log.errors[0].find("[ 12 ]"), std::string::npos);
     EXPECT_NE(log.errors[0].find("16 (Sprint Key)"), std::string::npos);
@@ -249,17 +278,18 @@ TEST(ModSettings, FirstSaveWithoutFileHoldsOnlyTheKeys) {
     LogCapture log;
     const ModSettingsRecord initial; // the record's values at process start
     const std::string text = ini::ApplyWrites("", ComposeSave(initial, MainPageValues{}));
-    EXPECT_EQ(text,
-              "[Main]\r\nEnableModPresentation=1\r\nEnableMod=0\r\nUseGamepad=0\r\nSwapMode=0\r\n"
-              "PossessCurse=0\r\nInmortalPossessCurse=0\r\nPossessionMode=0\r\nLegalAssassinMode=0\r\n"
-              "PedPersonality=0\r\nSetLastSkinOnLoad=0\r\nFlightFireEffect=0\r\nFlightSetImmunities=0\r\n"
-              "OldCJSwapFailAnim=0\r\nEnableDeadEffect=0\r\nDeadEffectSpeed=0.0\r\nLastSkin=0\r\n"
-              "LastSPSkin=\r\n[PedInteraction]\r\nCJPedBehaviorMode=0\r\nRemovePedGenderLimits=0\r\n"
-              "PedMode18Plus=1\r\n[KeySetting]\r\nDeadPossessionKey=4\r\nSwapKey=4\r\nCJkey=4\r\n"
-              "FlightKey=4\r\nFlightHighKey=4\r\nIncreaseHeightKey=4\r\nDecreaseHeightKey=4\r\n"
-              "ExitFlightModeKey=4\r\n[FlightOptions]\r\nFlightDirectionLimit=\r\n"
-              "FlightElevationMult=\r\nFlightSpeedMult=\r\nFlightHSFXEnabledAt=\r\n"
-              "FlightDistGrndDSP=\r\nUseFlightCamera=1\r\n");
+    EXPECT_EQ(
+        text,
+        "[Main]\r\nEnableModPresentation=1\r\nEnableMod=0\r\nUseGamepad=0\r\nSwapMode=0\r\n"
+        "PossessCurse=0\r\nInmortalPossessCurse=0\r\nPossessionMode=0\r\nLegalAssassinMode=0\r\n"
+        "PedPersonality=0\r\nSetLastSkinOnLoad=0\r\nFlightFireEffect=0\r\nFlightSetImmunities=0\r\n"
+        "OldCJSwapFailAnim=0\r\nEnableDeadEffect=0\r\nDeadEffectSpeed=0.0\r\nLastSkin=0\r\n"
+        "LastSPSkin=\r\n[PedInteraction]\r\nCJPedBehaviorMode=0\r\nRemovePedGenderLimits=0\r\n"
+        "PedMode18Plus=1\r\n[KeySetting]\r\nDeadPossessionKey=4\r\nSwapKey=4\r\nCJkey=4\r\n"
+        "FlightKey=4\r\nFlightHighKey=4\r\nIncreaseHeightKey=4\r\nDecreaseHeightKey=4\r\n"
+        "ExitFlightModeKey=4\r\n[FlightOptions]\r\nFlightDirectionLimit=\r\n"
+        "FlightElevationMult=\r\nFlightSpeedMult=\r\nFlightHSFXEnabledAt=\r\n"
+        "FlightDistGrndDSP=\r\nUseFlightCamera=1\r\n");
 }
 
 TEST(ModSettings, SaveOfLoadedDefaultsChangesNoByte) {
