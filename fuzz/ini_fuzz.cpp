@@ -28,9 +28,53 @@ bool IsWide(const std::string& t) {
             ((unsigned char)t[0] == 0xFE && (unsigned char)t[1] == 0xFF));
 }
 
+// Where a UTF-8 text (after its mark) ends inside a character, the position of that character's
+// first byte: Windows' decoder takes everything from there to the end (line ends included) as
+// one broken character, so for a reader that is all one line. npos when the text ends cleanly.
+// (Wine's decode_utf8_char, reduced to how many bytes each step takes.)
+std::size_t Utf8CutStart(const std::string& t) {
+    static const unsigned char kLength[128] = {
+        0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+        0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+        0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
+        1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 0, 0, 0,
+        0, 0, 0, 0, 0, 0, 0, 0};
+    static const unsigned char kMask[4] = {0x7f, 0x1f, 0x0f, 0x07};
+    std::size_t i = 3;
+    while (i < t.size()) {
+        const unsigned char ch = static_cast<unsigned char>(t[i]);
+        const std::size_t at = i++;
+        if (ch < 0x80) continue;
+        const unsigned len = kLength[ch - 0x80];
+        if (t.size() - i < len) return at;
+        unsigned res = ch & kMask[len], c;
+        const std::size_t end = i + len;
+        auto cont = [&](std::size_t k) { return static_cast<unsigned>(static_cast<unsigned char>(t[k])) ^ 0x80u; };
+        switch (len) {
+        case 3:
+            if ((c = cont(end - 3)) >= 0x40) break;
+            res = (res << 6) | c; ++i;
+            if (res < 0x10) break;
+            [[fallthrough]];
+        case 2:
+            if ((c = cont(end - 2)) >= 0x40) break;
+            res = (res << 6) | c;
+            if (res >= (0x110000 >> 6)) break;
+            ++i;
+            if (res < 0x20) break;
+            if (res >= (0xd800 >> 6) && res <= (0xdfff >> 6)) break;
+            [[fallthrough]];
+        case 1:
+            if ((c = cont(end - 1)) >= 0x40) break;
+            ++i;
+        }
+    }
+    return std::string::npos;
+}
+
 // Physical lines with their line ends (CR LF, LF or CR). UTF-16 texts are cut in 2-byte units
 // (after the 2-byte mark, which is a "line" of its own here).
-std::vector<std::string> Lines(const std::string& t, bool wide, bool utf8) {
+std::vector<std::string> Lines(const std::string& t, bool wide, bool utf8, bool readerView) {
     std::vector<std::string> out;
     if (wide) {
         const bool le = (unsigned char)t[0] == 0xFF;
@@ -57,7 +101,10 @@ std::vector<std::string> Lines(const std::string& t, bool wide, bool utf8) {
         out.push_back(t.substr(0, 3)); // the byte order mark: keys may be added right after it
         start = 3;
     }
-    for (std::size_t i = start; i < t.size(); ++i) {
+    // As the reader sees a UTF-8 text ending inside a character: no line ends from that
+    // character on (see Utf8CutStart).
+    const std::size_t stop = utf8 && readerView ? std::min(t.size(), Utf8CutStart(t)) : t.size();
+    for (std::size_t i = start; i < stop; ++i) {
         if (t[i] == '\r' && i + 1 < t.size() && t[i + 1] == '\n') ++i;
         if (t[i] == '\r' || t[i] == '\n') {
             out.push_back(t.substr(start, i + 1 - start));
@@ -95,46 +142,58 @@ bool IsKeyLine(const std::string& line, const std::string& key) {
     return Lower(line.substr(i, k.size())) == Lower(k);
 }
 
+// Empty when, with the texts cut into lines this way, only the written key's line changed (or
+// the last line gained a line end); else what broke.
+const char* OneWriteProblem(const std::vector<std::string>& a, const std::vector<std::string>& b,
+                            const ini::KeyWrite& w, bool checkName) {
+    std::size_t p = 0;
+    while (p < a.size() && p < b.size() && a[p] == b[p]) ++p;
+    std::size_t s = 0;
+    while (s < a.size() - p && s < b.size() - p && a[a.size() - 1 - s] == b[b.size() - 1 - s]) ++s;
+    const std::size_t changed = a.size() - p - s; // original lines not found again
+    if (changed == 0) return nullptr;
+    if (changed > 1) return "more than one original line changed";
+    const std::string& old = a[p];
+    const std::string& now = b[p];
+    // The last line may gain a line end when a line is added after it.
+    if (p == a.size() - 1 && !EndsWithEol(old) && now.size() > old.size() &&
+        now.compare(0, old.size(), old) == 0)
+        return nullptr;
+    if (checkName && (!IsKeyLine(old, w.key) || !IsKeyLine(now, w.key)))
+        return "a line other than the key's line changed";
+    return nullptr;
+}
+
 void CheckOneWrite(const std::string& before, const std::string& after, const ini::KeyWrite& w) {
     if (!ini::WriteRefusal(before).empty()) {
         if (after != before) Fail("a refused text changed");
         return;
     }
     // Both texts are cut into lines as the text before the write is read (a key added at the
-    // start may turn an 8-bit text into one with a byte order mark).
+    // start may turn an 8-bit text into one with a byte order mark). A UTF-8 text that ends
+    // inside a character has two fair views of its lines: by its bytes, and as the Windows
+    // reader sees it (the broken character taking the rest); one of them must hold.
     const bool wide = IsWide(before);
     const bool utf8 = before.size() >= 3 && (unsigned char)before[0] == 0xEF &&
                       (unsigned char)before[1] == 0xBB && (unsigned char)before[2] == 0xBF;
-    const auto a = Lines(before, wide, utf8), b = Lines(after, wide, utf8);
-    std::size_t p = 0;
-    while (p < a.size() && p < b.size() && a[p] == b[p]) ++p;
-    std::size_t s = 0;
-    while (s < a.size() - p && s < b.size() - p && a[a.size() - 1 - s] == b[b.size() - 1 - s]) ++s;
-    const std::size_t changed = a.size() - p - s; // original lines not found again
-    if (changed == 0) return;
-    if (changed > 1) Fail("more than one original line changed");
-    const std::string& old = a[p];
-    const std::string& now = b[p];
-    // The last line may gain a line end when a line is added after it.
-    if (p == a.size() - 1 && !EndsWithEol(old) && now.size() > old.size() &&
-        now.compare(0, old.size(), old) == 0)
-        return;
-    if (wide) return; // the name check below reads bytes
-    if (!IsKeyLine(old, w.key) || !IsKeyLine(now, w.key)) {
-        if (std::getenv("INI_FUZZ_DEBUG")) {
-            auto show = [](const char* n, const std::string& s) {
-                std::fprintf(stderr, "%s (%zu): ", n, s.size());
-                for (unsigned char c : s) std::fprintf(stderr, c >= 32 && c < 127 ? "%c" : "\\x%02X", c);
-                std::fprintf(stderr, "\n");
-            };
-            show("section", w.section);
-            show("key", w.key);
-            show("value", w.value);
-            show("before", before);
-            show("after", after);
-        }
-        Fail("a line other than the key's line changed");
+    const char* problem = OneWriteProblem(Lines(before, wide, utf8, false),
+                                          Lines(after, wide, utf8, false), w, !wide);
+    if (problem && utf8)
+        problem = OneWriteProblem(Lines(before, wide, utf8, true), Lines(after, wide, utf8, true), w, true);
+    if (!problem) return;
+    if (std::getenv("INI_FUZZ_DEBUG")) {
+        auto show = [](const char* n, const std::string& s) {
+            std::fprintf(stderr, "%s (%zu): ", n, s.size());
+            for (unsigned char c : s) std::fprintf(stderr, c >= 32 && c < 127 ? "%c" : "\\x%02X", c);
+            std::fprintf(stderr, "\n");
+        };
+        show("section", w.section);
+        show("key", w.key);
+        show("value", w.value);
+        show("before", before);
+        show("after", after);
     }
+    Fail(problem);
 }
 
 bool Plain(const std::string& s) {
