@@ -1,7 +1,10 @@
 """Reads valgrind memcheck XML reports and decides the leak check: fails on any memory error
 (invalid read or write, bad free, use of uninitialised values, ...) and on every "definitely
-lost" block whose allocation stack passes through the tool's own sources; lists the other
-definite leaks (the toolkit's alone) for information.
+lost" block that the tool's own code allocated; lists the other definite leaks (the toolkit's,
+such as font caches it fills while our code asks it to measure a text) for information.
+
+A block is the tool's own when the first frame above the allocator (malloc, operator new, ...
+and the standard library's inlined templates) lies in the tool's sources.
 
     memcheck_verdict.py SOURCE_DIR REPORT.xml...
 """
@@ -30,6 +33,25 @@ def in_sources(frame, sources):
     return directory is not None and Path(directory).resolve().is_relative_to(sources)
 
 
+ALLOCATORS = {"malloc", "calloc", "realloc", "reallocarray", "memalign", "posix_memalign",
+              "aligned_alloc", "valloc"}
+
+
+def is_allocator(frame):
+    fn = frame.findtext("fn") or ""
+    obj = frame.findtext("obj") or ""
+    directory = frame.findtext("dir") or ""
+    return (fn in ALLOCATORS or fn.startswith("operator new") or "vgpreload" in obj
+            or "libstdc++" in obj or directory.startswith("/usr/include"))
+
+
+def allocated_by_us(stack, sources):
+    for frame in stack:
+        if not is_allocator(frame):
+            return in_sources(frame, sources)
+    return False
+
+
 def main():
     sources = Path(sys.argv[1]).resolve()
     reports = sys.argv[2:]
@@ -44,8 +66,8 @@ def main():
             kind = error.findtext("kind")
             text = error.findtext("xwhat/text") or error.findtext("what") or kind
             stack = frames(error)
-            ours = any(in_sources(f, sources) for f in stack)
             if kind == "Leak_DefinitelyLost":
+                ours = allocated_by_us(stack, sources)
                 (failures if ours else toolkit_leaks).append((kind, text, stack))
             elif not kind.startswith("Leak_"):
                 failures.append((kind, text, stack))
