@@ -104,7 +104,6 @@ struct ParsedText {
     Encoding encoding = Encoding::Ansi;
     std::size_t bomBytes = 0;
     bool oddUtf16 = false;
-    bool utf8CutTail = false; // the text ends inside a UTF-8 sequence, which swallows its end
     std::u16string wide;                  // files with a byte order mark, as UTF-16 units
     std::vector<std::size_t> utf8Offsets; // UTF-8 files: byte offset of each unit, and the end
     std::vector<SectionRef> sections;     // [0] is the part before the first header
@@ -157,8 +156,7 @@ unsigned char UnitToAnsi(char16_t u) {
 
 // ---- UTF-8 as Wine decodes it (ntdll decode_utf8_char): one U+FFFD per broken sequence ------
 
-unsigned DecodeUtf8Char(unsigned char ch, const unsigned char*& str, const unsigned char* strend,
-                        bool& cut) {
+unsigned DecodeUtf8Char(unsigned char ch, const unsigned char*& str, const unsigned char* strend) {
     static const unsigned char kLength[128] = {
         0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
         0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
@@ -169,8 +167,7 @@ unsigned DecodeUtf8Char(unsigned char ch, const unsigned char*& str, const unsig
     const unsigned len = kLength[ch - 0x80];
     unsigned res = ch & kMask[len];
     if (static_cast<std::size_t>(strend - str) < len) {
-        str = strend; // a sequence cut by the end of the text swallows the rest
-        cut = true;
+        str = strend; // a sequence cut by the end of the text swallows the rest (CR LF too)
         return ~0u;
     }
     const unsigned char* end = str + len;
@@ -208,11 +205,8 @@ unsigned DecodeUtf8Char(unsigned char ch, const unsigned char*& str, const unsig
     return ~0u;
 }
 
-// Returns true when the text ends inside a multi-byte sequence: Wine's decoder then takes all
-// the rest (a CR LF included) as that one broken character.
-bool DecodeUtf8(std::string_view bytes, std::size_t base, std::u16string& units,
+void DecodeUtf8(std::string_view bytes, std::size_t base, std::u16string& units,
                 std::vector<std::size_t>& offsets) {
-    bool cutTail = false;
     const auto* begin = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto* p = begin;
     const auto* end = begin + bytes.size();
@@ -226,7 +220,7 @@ bool DecodeUtf8(std::string_view bytes, std::size_t base, std::u16string& units,
             offsets.push_back(at);
             continue;
         }
-        const unsigned res = DecodeUtf8Char(ch, p, end, cutTail);
+        const unsigned res = DecodeUtf8Char(ch, p, end);
         if (res <= 0xffff) {
             units.push_back(static_cast<char16_t>(res));
             offsets.push_back(at);
@@ -241,7 +235,6 @@ bool DecodeUtf8(std::string_view bytes, std::size_t base, std::u16string& units,
         }
     }
     offsets.push_back(base + bytes.size());
-    return cutTail;
 }
 
 // ---- Unit views ------------------------------------------------------------------------------
@@ -457,7 +450,7 @@ std::shared_ptr<ParsedText> Parse(std::string_view text) {
     if (n >= 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF) {
         parsed->encoding = Encoding::Utf8;
         parsed->bomBytes = 3;
-        parsed->utf8CutTail = DecodeUtf8(text.substr(3), 3, parsed->wide, parsed->utf8Offsets);
+        DecodeUtf8(text.substr(3), 3, parsed->wide, parsed->utf8Offsets);
     } else if (n >= 2 && ((b[0] == 0xFF && b[1] == 0xFE) || (b[0] == 0xFE && b[1] == 0xFF))) {
         const bool le = b[0] == 0xFF;
         parsed->encoding = le ? Encoding::Utf16LE : Encoding::Utf16BE;
@@ -789,9 +782,10 @@ struct Splice {
 std::optional<std::string> ApplyBatch(std::string_view text, const std::vector<NormalWrite>& writes) {
     const auto parsed = Parse(text);
     const ParsedText& p = *parsed;
-    if (p.utf8CutTail && writes.size() > 1) {
-        // Anything added at the end changes how the broken last character reads: one write at
-        // a time, each on a fresh parse.
+    if (p.encoding == Encoding::Utf8 && writes.size() > 1) {
+        // In UTF-8 a broken character near the end of the text takes the rest of it (line ends
+        // included), and what a write adds or removes there changes what it takes: one write at
+        // a time, each on a fresh parse. (Such files are rare; the time does not matter.)
         std::optional<std::string> out;
         for (const NormalWrite& w : writes)
             if (auto next = ApplyBatch(out ? std::string_view(*out) : text, {w}))
