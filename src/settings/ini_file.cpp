@@ -1118,6 +1118,20 @@ std::string ReadString(const std::string& path, std::string_view section, std::s
 // ---- Pure writes -------------------------------------------------------------------------------
 
 std::string WriteRefusal(std::string_view text) {
+    const auto* b = reinterpret_cast<const unsigned char*>(text.data());
+    if (text.size() >= 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF) {
+        // Broken UTF-8 reads as U+FFFD, and a broken character near the end takes the rest of
+        // the text; the Windows writer "repairs" it by storing U+FFFD instead of the bytes.
+        // We keep the user's bytes and write nothing.
+        const unsigned char* p = b + 3;
+        const unsigned char* end = b + text.size();
+        while (p < end) {
+            const unsigned char ch = *p++;
+            if (ch >= 0x80 && DecodeUtf8Char(ch, p, end) > 0x10ffff)
+                return "the file is UTF-8 text with bytes that are not UTF-8";
+        }
+        return {};
+    }
     if (text.size() >= 2 && text.size() % 2 != 0) {
         const auto b0 = static_cast<unsigned char>(text[0]);
         const auto b1 = static_cast<unsigned char>(text[1]);

@@ -57,7 +57,7 @@ std::string ReadString(const std::string& path, std::string_view section, std::s
 // renamed over it; a symbolic link is followed, the permission bits are kept). Every other byte
 // of the file stays as it was. Fails, with the system's reason and the old file untouched, for a
 // missing folder, a folder or other non-regular file in the file's place, a read-only file (no
-// write permission bit for anyone, refused even for root), a UTF-16 file of odd length, or a
+// write permission bit for anyone, refused even for root), a file WriteRefusal refuses, or a
 // failing write, flush or rename. A write that changes nothing leaves the file alone.
 WriteResult WriteString(const std::string& path, std::string_view section, std::string_view key,
                         std::string_view value);
@@ -70,7 +70,8 @@ WriteResult WriteStrings(const std::string& path, const std::vector<KeyWrite>& w
 std::string ApplyWrites(std::string text, const std::vector<KeyWrite>& writes);
 
 // Why a text cannot take writes, or empty when it can: a UTF-16 text (byte order mark) of odd
-// length, which the Windows reader itself cannot read soundly.
+// length, which the Windows reader itself cannot read soundly, or a UTF-8 text (byte order
+// mark) holding bytes that are not UTF-8, whose bytes the Windows writer would replace.
 std::string WriteRefusal(std::string_view text);
 
 } // namespace ini

@@ -228,6 +228,24 @@ TEST_F(IniFileIo, OddUtf16FileIsRefused) {
     EXPECT_EQ(ini::ApplyWrites(odd, {{"S", "k", "1"}}), odd);
 }
 
+TEST_F(IniFileIo, BrokenUtf8FileIsRefused) {
+    // UTF-8 with a byte order mark but bytes that are not UTF-8: the Windows writer would store
+    // U+FFFD in their place; we write nothing and say why.
+    const std::string broken = "\xEF\xBB\xBF[Main]\r\na=1\r\nb=\xF1\r\n";
+    Put(P("b.ini"), broken);
+    const auto r = ini::WriteString(P("b.ini"), "Main", "a", "2");
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.error.find("not UTF-8"), std::string::npos) << r.error;
+    EXPECT_EQ(Read(P("b.ini")), broken);
+    EXPECT_EQ(ini::ReadInt(P("b.ini"), "Main", "a", 0), 1);
+    EXPECT_EQ(ini::ApplyWrites(broken, {{"Main", "a", "2"}}), broken);
+    // Valid UTF-8 takes writes.
+    const std::string valid = "\xEF\xBB\xBF[Main]\r\na=\xC3\xA9\r\n";
+    Put(P("v.ini"), valid);
+    ASSERT_TRUE(ini::WriteString(P("v.ini"), "Main", "b", "\xE9").ok);
+    EXPECT_EQ(Read(P("v.ini")), valid + "b=\xC3\xA9\r\n");
+}
+
 TEST_F(IniFileIo, EmptyAndNulNamesBehaveAsCStrings) {
     // Names and values end at a NUL, as the C strings the Windows functions take.
     const std::string text = ini::ApplyWrites("", {{std::string("Ma\0in", 5), std::string("k\0x", 3),
