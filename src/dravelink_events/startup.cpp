@@ -4,6 +4,7 @@
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/evtloop.h>
 #include <wx/file.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
@@ -32,18 +33,29 @@ bool EntryExists(const wxString& path) {
     return wxFileName::Exists(path, wxFILE_EXISTS_ANY);
 }
 
-// Ends the process when the program does not sit in a subfolder of the game.
-void CheckGameFolder() {
+// Exit status of a start outside a game folder: a mistake of placement, told to the user,
+// not a crash (the fatal-error log would abort and leave a core).
+constexpr int NotAGameFolderStatus = 3;
+
+// False when the program does not sit in a subfolder of the game: the user has been told and
+// the main loop ends with NotAGameFolderStatus, the window never shown.
+bool CheckGameFolder() {
     const bool cleo = EntryExists(NativePath("../cleo.asi"));
     if (!cleo && !EntryExists(NativePath("../data/script/main.scm"))) {
-        wxLogFatalError("%s", _("This is not a valid GTA San Andreas directory.\nPlease place the "
-                                "program in a subfolder within the directory where GTA San "
-                                "Andreas is installed"));
+        wxMessageBox(_("This is not a valid GTA San Andreas directory.\nPlease place the "
+                       "program in a subfolder within the directory where GTA San "
+                       "Andreas is installed"),
+                     _("Fatal Error"), wxOK | wxICON_STOP | wxCENTRE);
+        if (wxEventLoopBase* loop = wxEventLoopBase::GetActive()) {
+            loop->Exit(NotAGameFolderStatus);
+        }
+        return false;
     }
     if (!cleo) {
         wxLogError("%s", _("CLEO is not installed!\nPlease install CLEO, the\nmod won't work "
                            "without it!"));
     }
+    return true;
 }
 
 // Copies the default text byte for byte. A file that cannot be created is reported by wxFile.
@@ -140,7 +152,9 @@ void FillControls(DravCfg& window) {
 } // namespace
 
 void DravCfg::OnStartTimer(wxTimerEvent& /*event*/) {
-    CheckGameFolder();
+    if (!CheckGameFolder()) {
+        return;
+    }
     const wxString settingsPath = wxString::FromUTF8(SettingsFilePath());
     if (!EntryExists(settingsPath)) {
         OfferSettingsFile(settingsPath);

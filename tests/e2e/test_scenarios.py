@@ -176,7 +176,8 @@ class NotAGameFolder(ProgramTestCase):
         box = wait_for("the fatal error box", fatal_box_without_window)
         self.assertFalse(program.find_all(pyatspi.ROLE_FRAME, WINDOW_TITLE, showing_only=False))
         program.click_button("OK", root=box)
-        self.assertNotEqual(program.exit_status(), 0)
+        # A status of its own: Popen gives a negative one for a signal (an abort).
+        self.assertIn(program.exit_status(), range(1, 128))
         self.assertFalse((self.folder.root / "cleo").exists())
 
 

@@ -370,8 +370,9 @@ std::string VisibleWindows(pid_t process, const std::string& title) {
 
 } // namespace
 
-// Outside a game folder the real program shows the fatal box and ends, never showing its
-// window. On GTK the box is a modal message box that waits for OK, so the test presses Return.
+// Outside a game folder the real program shows the fatal box and ends with a non-zero status
+// of its own, never showing its window. On GTK the box is a modal message box that waits for
+// OK, so the test presses Return.
 TEST(StartupProcess, OutsideAGameFolderTheProgramEndsWithoutShowingItsWindow) {
     if (!CommandSucceeds("command -v xdotool")) {
         GTEST_SKIP() << "xdotool is needed to answer the fatal box";
@@ -407,7 +408,10 @@ TEST(StartupProcess, OutsideAGameFolderTheProgramEndsWithoutShowingItsWindow) {
         FAIL() << "the program did not end";
     }
     EXPECT_FALSE(windowSeen);
-    EXPECT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-        << "ended with status 0 outside a game folder";
+    // An exit status of its own, not a signal (an abort leaves 134 and maybe a core).
+    EXPECT_FALSE(WIFSIGNALED(status)) << "ended by signal " << WTERMSIG(status);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_GE(WEXITSTATUS(status), 1);
+    EXPECT_LE(WEXITSTATUS(status), 127);
     EXPECT_FALSE(fs::exists(nowhere.root / "cleo"));
 }
