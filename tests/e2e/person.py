@@ -17,8 +17,9 @@ from pathlib import Path
 import pyatspi
 from gi.repository import Atspi, GLib
 
-# Set by the test registration: the built program and the default text it carries.
-EXE = os.environ["DRAVELINKCFG"]
+# Set by the test registration: the built program and the default text it carries. The
+# release archive test runs the program unpacked from the archive instead.
+EXE = os.environ.get("DRAVELINKCFG")
 DEFAULT_INI = Path(os.environ["DRAVELINK_DEFAULT_INI"])
 # Extra command put in front of the program (the leak check runs it under valgrind).
 LAUNCHER = shlex.split(os.environ.get("DRAVELINK_E2E_LAUNCHER", ""))
@@ -142,11 +143,12 @@ class GameFolder:
 class Program:
     """The tool started as its own process, working directory in the game's tool folder."""
 
-    def __init__(self, folder):
+    def __init__(self, folder, exe=None):
         self.log_path = folder.root / "program.log"
         with open(self.log_path, "wb") as log:
             self.process = subprocess.Popen(
-                [*LAUNCHER, EXE], cwd=folder.tool, stdout=log, stderr=subprocess.STDOUT
+                [*LAUNCHER, str(exe or EXE)], cwd=folder.tool, stdout=log,
+                stderr=subprocess.STDOUT
             )
         self._app = None
 

@@ -14,6 +14,9 @@ Scenarios:
 Every step saves a screenshot under OUT/windows-shots/<scenario>/; the main window as first
 shown is saved as OUT/windows-shot.png (typical_use) or OUT/windows-first-run.png.
 
+With --archive, the game folder gets the tool by unpacking the release zip into it, as its
+README.txt tells a player to, and the program run is the one from the archive.
+
 The Wine prefix is the test's own (OUT/wineprefix), so nothing else running Wine on this
 machine shares its wineserver. It is made on first use by copying the prefix that
 scripts/build-windows keeps in its cache, or with wineboot when there is none (slow).
@@ -28,6 +31,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import zipfile
 from pathlib import Path
 
 WINDOW_TITLE = "Dravelink Config Tool"
@@ -241,12 +245,20 @@ def wine_env(display, prefix):
 
 
 class GameFolder:
-    def __init__(self, default_ini, with_settings):
+    def __init__(self, default_ini, with_settings, exe, archive=None):
         self.root = Path(tempfile.mkdtemp(prefix="dravelink-wine-"))
         (self.root / "cleo.asi").write_bytes(b"")
         (self.root / "cleo").mkdir()
         self.tool = self.root / "DravelinkConfig"
-        self.tool.mkdir()
+        if archive:
+            with zipfile.ZipFile(archive) as release:
+                release.extractall(self.root)
+            exe = self.tool / "dravelinkcfg.exe"
+            if not exe.is_file():
+                self.remove()
+                raise Failure(f"{archive} holds no DravelinkConfig/dravelinkcfg.exe")
+        self.tool.mkdir(exist_ok=True)
+        self.exe = exe
         self.settings = self.root / "cleo" / "dravelink.ini"
         if with_settings:
             self.settings.write_bytes(default_ini.read_bytes())
@@ -348,9 +360,14 @@ class Run:
             raise Failure(f"the banner picture is missing from {shot} ({banner} colours)")
 
     def execute(self):
-        display = Display()
         self.folder = GameFolder(Path(self.args.default_ini),
-                                 with_settings=self.scenario != "first_run")
+                                 with_settings=self.scenario != "first_run",
+                                 exe=self.args.exe, archive=self.args.archive)
+        try:
+            display = Display()
+        except BaseException:
+            self.folder.remove()
+            raise
         prefix = WinePrefix(self.args.prefix, self.args.prefix_template)
         self.program = None
         try:
@@ -359,7 +376,7 @@ class Run:
             with prefix:
                 prefix.ensure(env)
                 log(f"{self.scenario}: display {display.name}, game folder {self.folder.root}")
-                self.program = Program(self.args.exe, self.folder, env,
+                self.program = Program(self.folder.exe, self.folder, env,
                                        self.shots / "program-output.txt")
                 try:
                     getattr(self, self.scenario)()
@@ -466,7 +483,9 @@ class Run:
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    parser.add_argument("--exe", required=True, help="dravelinkcfg.exe")
+    source = parser.add_mutually_exclusive_group(required=True)
+    source.add_argument("--exe", help="dravelinkcfg.exe")
+    source.add_argument("--archive", help="release zip holding DravelinkConfig/dravelinkcfg.exe")
     parser.add_argument("--default-ini", required=True, help="resources/dravelink.ini")
     parser.add_argument("--out", required=True, help="folder for screenshots and the prefix")
     parser.add_argument("--prefix", help="Wine prefix to use (default: OUT/wineprefix)")
@@ -476,15 +495,16 @@ def main():
                         help="prefix copied to make a new one (scripts/build-windows's)")
     parser.add_argument("scenario", nargs="+", choices=["first_run", "typical_use"])
     args = parser.parse_args()
-    args.exe = os.path.abspath(args.exe)
+    args.exe = os.path.abspath(args.exe) if args.exe else None
+    args.archive = os.path.abspath(args.archive) if args.archive else None
     args.out = os.path.abspath(args.out)
     args.prefix = os.path.abspath(args.prefix or os.path.join(args.out, "wineprefix"))
     for tool in ("wine", "wineserver", "Xvfb", "xdotool", "import", "identify"):
         if not shutil.which(tool):
             print(f"FAILED: {tool} is not installed (scripts/build-windows installs it)")
             return 1
-    if not Path(args.exe).is_file():
-        print(f"FAILED: no {args.exe}")
+    if not Path(args.exe or args.archive).is_file():
+        print(f"FAILED: no {args.exe or args.archive}")
         return 1
 
     failed = False
