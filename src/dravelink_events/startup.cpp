@@ -1,11 +1,11 @@
 // The start-up sequence: game folder checks, the settings file, the load into the controls.
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/evtloop.h>
-#include <wx/file.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/log.h>
@@ -16,6 +16,7 @@
 #include "main_window.h"
 #include "resources/embedded_resources.h"
 #include "settings/decimal_text.h"
+#include "settings/ini_file.h"
 #include "settings/mod_settings.h"
 
 namespace {
@@ -58,27 +59,27 @@ bool CheckGameFolder() {
     return true;
 }
 
-// Copies the default text byte for byte. A file that cannot be created is reported by wxFile.
-void CreateSettingsFile(const wxString& path) {
+// Copies the default text byte for byte, by the same replacement as a save: a file that
+// cannot be written whole (a full disk, a failing flush) leaves no file behind.
+void CreateSettingsFile() {
     const EmbeddedResource text = FindEmbeddedResource("DRAVELINKCFG");
     if (!text) {
-        wxLogError("%s", _("Configuration file creation failed.\nTry to run the program with "
-                           "administrator rights..."));
+        wxLogError("%s", _("Configuration file creation failed.\nThe default settings are "
+                           "missing from the program; please download it again."));
         return;
     }
-    wxFile file;
-    if (file.Create(path, true, wxS_DEFAULT)) {
-        file.Write(text.data, text.size);
-        file.Flush();
-        file.Close();
+    const ini::WriteResult result = ini::WriteWholeFile(
+        SettingsFilePath(), std::string_view(reinterpret_cast<const char*>(text.data), text.size));
+    if (!result.ok) {
+        wxLogError(_("Configuration file creation failed.\n%s"), wxString::FromUTF8(result.error));
     }
 }
 
-void OfferSettingsFile(const wxString& path) {
+void OfferSettingsFile() {
     const int answer = wxMessageBox(_("Configuration file not found!\n\nDo you want to create it?"),
                                     _("Question"), wxYES_NO | wxCENTRE);
     if (answer == wxYES) {
-        CreateSettingsFile(path);
+        CreateSettingsFile();
     }
 }
 
@@ -157,7 +158,7 @@ void DravCfg::OnStartTimer(wxTimerEvent& /*event*/) {
     }
     const wxString settingsPath = wxString::FromUTF8(SettingsFilePath());
     if (!EntryExists(settingsPath)) {
-        OfferSettingsFile(settingsPath);
+        OfferSettingsFile();
     }
     // Without a file the record and the controls keep their initial states.
     if (EntryExists(settingsPath)) {

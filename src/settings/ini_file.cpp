@@ -115,6 +115,7 @@ Snapshot Snapshot::Load(const std::string& path) {
     FileText file = ReadWholeFile(path);
     Snapshot s = FromText(std::move(file.bytes));
     s.m_opened = file.state != OpenState::Failed;
+    s.m_found = file.state == OpenState::Read;
     return s;
 }
 
@@ -177,8 +178,14 @@ std::string ResolveLinks(const std::string& path) {
         struct stat st {};
         if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
             return current;
+        // A result that fills the buffer may be cut short (the link can change after lstat):
+        // read again into a larger one.
         std::string target(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 4096) + 1, '\0');
-        const auto len = ::readlink(current.c_str(), target.data(), target.size());
+        ssize_t len = 0;
+        while ((len = ::readlink(current.c_str(), target.data(), target.size())) >= 0 &&
+               static_cast<std::size_t>(len) >= target.size()) {
+            target.resize(target.size() * 2);
+        }
         if (len < 0)
             return current;
         target.resize(static_cast<std::size_t>(len));
@@ -190,11 +197,14 @@ std::string ResolveLinks(const std::string& path) {
 #endif
 }
 
-int CurrentUmask() {
+// The permission bits of a new file. The umask can only be read by setting it, which is not
+// safe once other threads run, so it is read once, during static initialisation.
+int UmaskAtStart() {
     const auto mask = ::umask(0);
     ::umask(mask);
     return static_cast<int>(mask);
 }
+const int g_newFileMode = 0666 & ~UmaskAtStart();
 
 // Writes all bytes to a new file beside `target`, flushes it to disk and renames it over
 // `target`. The old file stays untouched on every failure, and the new one is removed.
@@ -272,49 +282,94 @@ WriteResult ReplaceFile(const std::string& target, const std::string& bytes, boo
         ::close(dfd);
     }
 #endif
-    return {};
+    return {true, {}};
+}
+
+} // namespace
+
+namespace {
+
+// The file a write replaces, after the checks every write makes first.
+struct Target {
+    WriteResult refusal; // ok when the file may be written
+    std::string path;    // symbolic links followed
+    bool existed = false;
+    int mode = 0;
+};
+
+Target CheckTarget(const std::string& path) {
+    Target t;
+    t.path = ResolveLinks(path);
+    t.mode = g_newFileMode;
+    struct stat st {};
+    if (::stat(t.path.c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode)) {
+            t.refusal = Fail("cannot write", path, EISDIR);
+            return t;
+        }
+        if (!S_ISREG(st.st_mode)) {
+            t.refusal = {false, "cannot write '" + path + "': not a regular file"};
+            return t;
+        }
+        // A file without any write permission bit is read-only, like the Windows read-only
+        // attribute: refused even for root, who could write it anyway.
+        if ((st.st_mode & 0222) == 0) {
+            t.refusal = {false, "cannot write '" + path + "': the file is read-only"};
+            return t;
+        }
+#ifndef _WIN32
+        if (::access(t.path.c_str(), W_OK) != 0) {
+            t.refusal = Fail("cannot write", path, errno);
+            return t;
+        }
+#endif
+        t.existed = true;
+        t.mode = static_cast<int>(st.st_mode & 07777);
+    } else if (errno != ENOENT) {
+        t.refusal = Fail("cannot write", path, errno);
+        return t;
+    } else if (!IsFolder(ParentOf(t.path))) {
+        t.refusal = Fail("cannot write", path, ENOENT);
+        return t;
+    }
+    t.refusal.ok = true;
+    return t;
 }
 
 } // namespace
 
 WriteResult WriteStrings(const std::string& path, const std::vector<KeyWrite>& writes) {
-    const std::string target = ResolveLinks(path);
-    struct stat st {};
-    bool existed = false;
-    int mode = 0666 & ~CurrentUmask();
-    if (::stat(target.c_str(), &st) == 0) {
-        if (S_ISDIR(st.st_mode))
-            return Fail("cannot write", path, EISDIR);
-        if (!S_ISREG(st.st_mode))
-            return {false, "cannot write '" + path + "': not a regular file"};
-        // A file without any write permission bit is read-only, like the Windows read-only
-        // attribute: refused even for root, who could write it anyway.
-        if ((st.st_mode & 0222) == 0)
-            return {false, "cannot write '" + path + "': the file is read-only"};
-#ifndef _WIN32
-        if (::access(target.c_str(), W_OK) != 0)
-            return Fail("cannot write", path, errno);
-#endif
-        existed = true;
-        mode = static_cast<int>(st.st_mode & 07777);
-    } else if (errno != ENOENT) {
-        return Fail("cannot write", path, errno);
-    } else if (!IsFolder(ParentOf(target))) {
-        return Fail("cannot write", path, ENOENT);
-    }
+    return UpdateStrings(path, [&writes](const std::string*) { return writes; });
+}
 
-    std::string old;
-    if (existed) {
-        FileText file = ReadWholeFile(target);
+WriteResult UpdateStrings(const std::string& path, const WritePlanner& plan, std::string* written) {
+    const Target target = CheckTarget(path);
+    if (!target.refusal.ok)
+        return target.refusal;
+    std::string text;
+    if (target.existed) {
+        FileText file = ReadWholeFile(target.path);
         if (file.state != OpenState::Read)
             return Fail("cannot read", path, file.error ? file.error : EIO);
-        old = std::move(file.bytes);
+        text = std::move(file.bytes);
     }
-    if (const std::string why = WriteRefusal(old); !why.empty())
+    if (const std::string why = WriteRefusal(text); !why.empty())
         return {false, "cannot write '" + path + "': " + why};
-    if (!ApplyWritesInPlace(old, writes) && existed)
-        return {}; // nothing changes: the file is left alone, as the Windows writer does
-    return ReplaceFile(target, old, existed, mode);
+    const std::vector<KeyWrite> writes = plan(target.existed ? &text : nullptr);
+    WriteResult result{true, {}};
+    // A write that changes nothing leaves the file alone, as the Windows writer does.
+    if (ApplyWritesInPlace(text, writes) || !target.existed)
+        result = ReplaceFile(target.path, text, target.existed, target.mode);
+    if (result.ok && written != nullptr)
+        *written = std::move(text);
+    return result;
+}
+
+WriteResult WriteWholeFile(const std::string& path, std::string_view bytes) {
+    const Target target = CheckTarget(path);
+    if (!target.refusal.ok)
+        return target.refusal;
+    return ReplaceFile(target.path, std::string(bytes), target.existed, target.mode);
 }
 
 WriteResult WriteString(const std::string& path, std::string_view section, std::string_view key,

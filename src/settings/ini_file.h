@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,7 +13,7 @@
 namespace ini {
 
 struct WriteResult {
-    bool ok = true;
+    bool ok = false; // a result nobody filled in is no success
     std::string error; // the system's reason when ok is false
 };
 
@@ -41,10 +42,15 @@ public:
     // its place; the fallback of a string read is then returned without removing quotes, as
     // the Windows reader does.
     bool Opened() const { return m_opened; }
+    // True when a regular file was read (as opposed to a missing or unreadable one).
+    bool Found() const { return m_found; }
+    // The bytes read.
+    const std::string& Text() const { return m_text; }
 
 private:
     std::string m_text; // the file's bytes
     bool m_opened = true;
+    bool m_found = false;
     std::shared_ptr<ParsedText> m_parsed;
 };
 
@@ -64,6 +70,19 @@ WriteResult WriteString(const std::string& path, std::string_view section, std::
 // Applies all writes in order in one replacement of the file; same result as writing them
 // one after another.
 WriteResult WriteStrings(const std::string& path, const std::vector<KeyWrite>& writes);
+
+// Chooses the writes once the file's bytes are known: `current` is what the file holds now, or
+// null when there is no file yet.
+using WritePlanner = std::function<std::vector<KeyWrite>(const std::string* current)>;
+// As WriteStrings, with writes chosen from the bytes they are applied to (read once, so a
+// change by another program between the choice and the write cannot slip in unseen, short of
+// one landing during the write itself). On success `written` (if given) gets the file's bytes.
+WriteResult UpdateStrings(const std::string& path, const WritePlanner& plan,
+                          std::string* written = nullptr);
+
+// Creates or replaces the whole file with `bytes`, by the same replacement and with the same
+// refusals as a write of keys: on failure no new file is left and an old one stays whole.
+WriteResult WriteWholeFile(const std::string& path, std::string_view bytes);
 
 // Pure text form of a write, used by the file writes above and by tests. A text that cannot
 // take writes (see WriteRefusal) comes back unchanged.

@@ -1,9 +1,12 @@
 // Start-up: the game folder probes, the settings file question, the load into the controls,
 // and the fatal end outside a game folder.
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -20,6 +23,7 @@
 
 #include "gui_test_support.h"
 #include "main_window.h"
+#include "settings/ini_file_seam.h"
 #include "settings/mod_settings.h"
 
 extern char** environ;
@@ -175,15 +179,93 @@ TEST_F(StartupTest, NoKeepsTheInitialRecordAndTheConstructorStates) {
     EXPECT_EQ("", ModSettings.LastSPSkin);
 }
 
-// Without a cleo folder the file cannot be created: the file layer's error is all there is.
-TEST_F(StartupTest, AFileThatCannotBeCreatedIsReportedByTheFileLayer) {
+// A file that cannot be created is one error naming the file; the program goes on without it.
+TEST_F(StartupTest, AFileThatCannotBeCreatedIsReportedOnce) {
     GameFolder game({.cleoFolder = false, .settingsFile = false});
     LogCapture log;
     wxTEST_DIALOG(w = CreateShownWindow(), ExpectQuestion(wxYES));
     ASSERT_EQ(1u, log.errors.size());
+    EXPECT_NE(std::string::npos, log.errors[0].find("Configuration file creation failed."));
     EXPECT_NE(std::string::npos, log.errors[0].find("dravelink.ini")) << log.errors[0];
     EXPECT_FALSE(fs::exists(game.settingsFile()));
     EXPECT_EQ(10.0, w->m_spinFlightDirectionLimit->GetValue());
+    EXPECT_TRUE(w->IsShown());
+}
+
+// A first file that cannot be written whole (full disk, failing flush, failing rename) leaves
+// no file at all, not an empty or partial one the next start would load, and says why.
+TEST_F(StartupTest, AFailedFirstFileLeavesNothingBehind) {
+    struct Row {
+        const char* name;
+        int error;
+        void (*fail)(ini::seam::FileCalls&);
+    };
+    const Row rows[] = {
+        {"full disk", ENOSPC,
+         [](ini::seam::FileCalls& calls) {
+             calls.write = [](int, const void*, std::size_t) -> long {
+                 errno = ENOSPC;
+                 return -1;
+             };
+         }},
+        {"failing flush", EIO,
+         [](ini::seam::FileCalls& calls) {
+             calls.fsync = [](int) {
+                 errno = EIO;
+                 return -1;
+             };
+         }},
+        {"failing rename", EXDEV,
+         [](ini::seam::FileCalls& calls) {
+             calls.rename = [](const char*, const char*) {
+                 errno = EXDEV;
+                 return -1;
+             };
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ModSettings = ModSettingsRecord{};
+        GameFolder game({.settingsFile = false});
+        row.fail(ini::seam::ActiveFileCalls());
+        LogCapture log;
+        wxTEST_DIALOG(w = CreateShownWindow(), ExpectQuestion(wxYES));
+        ini::seam::RestoreFileCalls();
+        ASSERT_EQ(1u, log.errors.size());
+        EXPECT_NE(std::string::npos, log.errors[0].find(std::strerror(row.error))) << log.errors[0];
+        EXPECT_TRUE(fs::is_empty(game.root / "cleo")) << "a file was left in the cleo folder";
+        EXPECT_EQ(10.0, w->m_spinFlightDirectionLimit->GetValue());
+        EXPECT_TRUE(w->IsShown());
+        DestroyWindow(w);
+        w = nullptr;
+    }
+}
+
+// The same on a real full file system: a one-page tmpfs filled up, mounted as the cleo folder.
+TEST_F(StartupTest, AFirstFileOnAFullFileSystemLeavesNothingBehind) {
+    GameFolder game({.settingsFile = false});
+    const fs::path cleo = game.root / "cleo";
+    if (std::system(
+            ("mount -t tmpfs -o size=4k tmpfs '" + cleo.string() + "' 2>/dev/null").c_str()) != 0) {
+        GTEST_SKIP() << "mounting a small tmpfs needs root";
+    }
+    {
+        std::ofstream filler(cleo / "filler", std::ios::binary);
+        filler << std::string(4096, 'x');
+    }
+    LogCapture log;
+    wxTEST_DIALOG(w = CreateShownWindow(), ExpectQuestion(wxYES));
+    const std::vector<std::string> left = [&] {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(cleo)) {
+            names.push_back(entry.path().filename().string());
+        }
+        return names;
+    }();
+    std::system(("umount '" + cleo.string() + "'").c_str());
+    ASSERT_EQ(1u, log.errors.size());
+    EXPECT_NE(std::string::npos, log.errors[0].find(std::strerror(ENOSPC))) << log.errors[0];
+    EXPECT_EQ(std::vector<std::string>{"filler"}, left);
     EXPECT_TRUE(w->IsShown());
 }
 

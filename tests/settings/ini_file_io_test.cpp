@@ -23,7 +23,8 @@ class IniFileIo : public ::testing::Test {
 protected:
     void SetUp() override {
         m_dir = fs::path(::testing::TempDir()) /
-                ("ini_io_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                ("ini_io_" +
+                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(m_dir);
         fs::create_directories(m_dir);
     }
@@ -45,7 +46,8 @@ protected:
         std::vector<std::string> out;
         for (const auto& e : fs::directory_iterator(m_dir)) {
             const std::string n = e.path().filename().string();
-            if (std::find(known.begin(), known.end(), n) == known.end()) out.push_back(n);
+            if (std::find(known.begin(), known.end(), n) == known.end())
+                out.push_back(n);
         }
         return out;
     }
@@ -112,7 +114,8 @@ TEST_F(IniFileIo, PermissionsAreKept) {
 
 TEST_F(IniFileIo, ReplacesAtomicallyAndLeavesUnchangedFilesAlone) {
     Put(P("a.ini"), kOriginal);
-    struct stat before {}, same {}, after {};
+    struct stat before {
+    }, same{}, after{};
     ::stat(P("a.ini").c_str(), &before);
     ASSERT_TRUE(ini::WriteString(P("a.ini"), "Main", "EnableMod", "1").ok);
     ::stat(P("a.ini").c_str(), &same);
@@ -120,7 +123,8 @@ TEST_F(IniFileIo, ReplacesAtomicallyAndLeavesUnchangedFilesAlone) {
     ASSERT_TRUE(ini::WriteString(P("a.ini"), "Main", "EnableMod", "0").ok);
     ::stat(P("a.ini").c_str(), &after);
     EXPECT_NE(before.st_ino, after.st_ino); // a new file renamed over the old one
-    EXPECT_EQ(Read(P("a.ini")), "# banner  \r\n[Main]\r\nEnableMod=0\r\n\r\n[KeySetting]\nSwapKey=16");
+    EXPECT_EQ(Read(P("a.ini")),
+              "# banner  \r\n[Main]\r\nEnableMod=0\r\n\r\n[KeySetting]\nSwapKey=16");
     EXPECT_TRUE(Others({"a.ini"}).empty());
 }
 
@@ -202,11 +206,13 @@ int g_renames = 0;
 
 TEST_F(IniFileIo, BatchIsOneReplacement) {
     std::string def;
-    ASSERT_TRUE(golden::ReadFile(std::string(DRAVELINK_SOURCE_DIR) + "/resources/dravelink.ini", def));
+    ASSERT_TRUE(
+        golden::ReadFile(std::string(DRAVELINK_SOURCE_DIR) + "/resources/dravelink.ini", def));
     Put(P("d.ini"), def);
     std::vector<ini::KeyWrite> writes;
     for (int i = 0; i < 34; ++i)
-        writes.push_back({i % 2 ? "Main" : "KeySetting", "Key" + std::to_string(i), std::to_string(i)});
+        writes.push_back(
+            {i % 2 ? "Main" : "KeySetting", "Key" + std::to_string(i), std::to_string(i)});
     g_renames = 0;
     ini::seam::ActiveFileCalls().rename = [](const char* a, const char* b) {
         ++g_renames;
@@ -216,6 +222,41 @@ TEST_F(IniFileIo, BatchIsOneReplacement) {
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_EQ(g_renames, 1);
     EXPECT_EQ(Read(P("d.ini")), ini::ApplyWrites(def, writes));
+}
+
+TEST_F(IniFileIo, WholeFileIsWrittenByReplacement) {
+    EXPECT_FALSE(ini::WriteResult{}.ok) << "a result nobody filled in must not mean success";
+    // Byte for byte, a NUL and a missing last line end included.
+    const char raw[] = "# default\r\n[Main]\r\nA=1\r\n\0x";
+    const std::string bytes(raw, sizeof raw - 1);
+    ASSERT_TRUE(ini::WriteWholeFile(P("w.ini"), bytes).ok);
+    EXPECT_EQ(Read(P("w.ini")), bytes);
+    struct stat st {};
+    ASSERT_EQ(::stat(P("w.ini").c_str(), &st), 0);
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    EXPECT_EQ(st.st_mode & 0777, 0666 & ~mask);
+    // Missing folder, folder in the file's place: refused, nothing made.
+    EXPECT_FALSE(ini::WriteWholeFile(P("none/w.ini"), bytes).ok);
+    fs::create_directory(m_dir / "dir.ini");
+    EXPECT_FALSE(ini::WriteWholeFile(P("dir.ini"), bytes).ok);
+    EXPECT_TRUE(Others({"w.ini", "dir.ini"}).empty());
+}
+
+TEST_F(IniFileIo, UpdatePlansOnTheBytesItWrites) {
+    std::vector<std::string> seen;
+    const auto plan = [&seen](const std::string* current) {
+        seen.push_back(current ? *current : "<none>");
+        return std::vector<ini::KeyWrite>{{"Main", "EnableMod", current ? "0" : "1"}};
+    };
+    std::string written;
+    ASSERT_TRUE(ini::UpdateStrings(P("u.ini"), plan, &written).ok);
+    EXPECT_EQ(written, "[Main]\r\nEnableMod=1\r\n");
+    Put(P("u.ini"), kOriginal);
+    ASSERT_TRUE(ini::UpdateStrings(P("u.ini"), plan, &written).ok);
+    EXPECT_EQ(seen, (std::vector<std::string>{"<none>", kOriginal}));
+    EXPECT_EQ(written, Read(P("u.ini")));
+    EXPECT_EQ(written, "# banner  \r\n[Main]\r\nEnableMod=0\r\n\r\n[KeySetting]\nSwapKey=16");
 }
 
 TEST_F(IniFileIo, OddUtf16FileIsRefused) {
@@ -248,8 +289,8 @@ TEST_F(IniFileIo, BrokenUtf8FileIsRefused) {
 
 TEST_F(IniFileIo, EmptyAndNulNamesBehaveAsCStrings) {
     // Names and values end at a NUL, as the C strings the Windows functions take.
-    const std::string text = ini::ApplyWrites("", {{std::string("Ma\0in", 5), std::string("k\0x", 3),
-                                                    std::string("v\0w", 3)}});
+    const std::string text = ini::ApplyWrites(
+        "", {{std::string("Ma\0in", 5), std::string("k\0x", 3), std::string("v\0w", 3)}});
     EXPECT_EQ(text, "[Ma]\r\nk=v\r\n");
 }
 
