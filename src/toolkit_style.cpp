@@ -25,6 +25,33 @@ checkbutton check { min-width: 13px; min-height: 13px; margin: 0px 3px 0px 0px; 
 separator { background-color: #808080; min-width: 1px; min-height: 1px; }
 )css";
 
+// Adwaita draws the tick of a ticked check box from an SVG picture, and GTK needs librsvg
+// (with libxml2, about 8 MiB and a good part of the start-up) for nothing else in this
+// window. The theme carries the same tick as a PNG, which looks the same at scale 1.
+const char* const PngTickCss = R"css(
+check:checked { -gtk-icon-source: -gtk-recolor(url("resource:///org/gtk/libgtk/theme/Adwaita/assets/check-symbolic.symbolic.png")); }
+)css";
+
+bool UsesAdwaitaAtScaleOne(GdkScreen* screen) {
+    gchar* theme = nullptr;
+    g_object_get(gtk_settings_get_for_screen(screen), "gtk-theme-name", &theme, nullptr);
+    const bool adwaita = theme != nullptr && g_strcmp0(theme, "Adwaita") == 0;
+    g_free(theme);
+    GdkMonitor* monitor = gdk_display_get_monitor(gdk_screen_get_display(screen), 0);
+    return adwaita && (monitor == nullptr || gdk_monitor_get_scale_factor(monitor) == 1);
+}
+
+void UsePngTick(GdkScreen* screen) {
+    if (!UsesAdwaitaAtScaleOne(screen)) {
+        return;
+    }
+    GtkCssProvider* provider = gtk_css_provider_new();
+    gtk_css_provider_load_from_data(provider, PngTickCss, -1, nullptr);
+    gtk_style_context_add_provider_for_screen(screen, GTK_STYLE_PROVIDER(provider),
+                                              GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+    g_object_unref(provider);
+}
+
 } // namespace
 
 void ApplyCompactToolkitStyle(wxWindow* topLevel) {
@@ -42,6 +69,7 @@ void ApplyCompactToolkitStyle(wxWindow* topLevel) {
     gtk_style_context_add_provider_for_screen(screen, GTK_STYLE_PROVIDER(provider),
                                               GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
     g_object_unref(provider);
+    UsePngTick(screen);
     applied = true;
 }
 #else

@@ -1,5 +1,8 @@
 // The application shell: the hidden frame, its pages, timers, style and bindings.
+#include <fstream>
+#include <iterator>
 #include <set>
+#include <string>
 #include <tuple>
 
 #include <wx/panel.h>
@@ -57,6 +60,29 @@ TEST(Frame, HasTheFixedIdsTitleNameSizeAndNoCaption) {
     EXPECT_TRUE(w->m_panelMain->IsShown());
     DestroyWindow(w);
 }
+
+#ifdef __linux__
+// Ticked boxes are all the window would need GTK's SVG library for (about 8 MiB, and a good
+// part of the start-up); they are drawn from the theme's PNG tick instead.
+TEST(Frame, PaintsEveryPageWithoutTheSvgLibrary) {
+    GameFolder game;
+    DravCfg* w = CreateShownWindow();
+    wxPanel* shown = w->m_panelMain;
+    for (wxPanel* page : {w->m_panelKeys, w->m_panelOther, w->m_panelSkin, w->m_panelMain}) {
+        shown->Hide();
+        page->Show();
+        shown = page;
+        w->Layout();
+        w->Update();
+        RunFor(100);
+    }
+    std::ifstream maps("/proc/self/maps");
+    const std::string mapped{std::istreambuf_iterator<char>(maps),
+                             std::istreambuf_iterator<char>()};
+    EXPECT_EQ(std::string::npos, mapped.find("librsvg"));
+    DestroyWindow(w);
+}
+#endif
 
 TEST(Frame, IsCentredOnTheScreen) {
     GameFolder game;
