@@ -14,8 +14,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <wx/init.h>
-
 #include "settings/mod_settings.h"
 
 namespace {
@@ -96,31 +94,9 @@ double MedianMs(int runs, F&& f) {
     return t[t.size() / 2];
 }
 
-MainPageValues PageOf(const ModSettingsRecord& r) {
-    MainPageValues p;
-    p.EnableMod = r.EnableMod;
-    p.UseGamepad = r.UseGamepad;
-    p.SwapMode = r.SwapMode;
-    p.PossessCurse = r.PossessCurse;
-    p.InmortalPossessCurse = r.InmortalPossessCurse;
-    p.PossessionMode = r.PossessionMode;
-    p.LegalAssassinMode = r.LegalAssassinMode;
-    p.PedPersonality = r.PedPersonality;
-    p.SetLastSkinOnLoad = r.SetLastSkinOnLoad;
-    p.FlightFireEffect = r.FlightFireEffect;
-    p.FlightSetImmunities = r.FlightSetImmunities;
-    p.OldCJSwapFailAnim = r.OldCJSwapFailAnim;
-    p.EnableDeadEffect = r.EnableDeadEffect;
-    p.DeadEffectSpeed = 0.2;
-    p.CJPedBehaviorMode = r.CJPedBehaviorMode;
-    p.RemovePedGenderLimits = r.RemovePedGenderLimits;
-    return p;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
-    wxInitializer wx;
     const std::string folder = argc > 1 ? argv[1] : ".";
     struct Size {
         const char* name;
@@ -139,18 +115,18 @@ int main(int argc, char** argv) {
         const std::string copy = folder + "/bench_copy.ini";
         WriteFile(path, text, true);
         ModSettingsRecord loaded;
-        LoadSettings(path, loaded); // warm the page cache
+        (void)LoadSettings(path, loaded); // warm the page cache
         volatile std::size_t sink = 0;
         const double readOnce = MedianMs(s.runs, [&](int) { sink = sink + ReadFile(path).size(); });
-        const double load = MedianMs(s.runs, [&](int) { LoadSettings(path, loaded); });
+        const double load = MedianMs(s.runs, [&](int) { (void)LoadSettings(path, loaded); });
         const double writeOnce = MedianMs(s.runs, [&](int) { WriteFile(copy, text, true); });
         // Every save changes values (two records in turn), so every save replaces the file.
         ModSettingsRecord other = loaded;
         other.FlightKey = 7;
         other.LastSkin = 12;
         other.FlightSpeedMult = "3.5";
-        const auto saveA = ComposeSave(loaded, PageOf(loaded));
-        const auto saveB = ComposeSave(other, PageOf(other));
+        const auto saveA = ComposeSave(loaded).writes;
+        const auto saveB = ComposeSave(other).writes;
         bool ok = true;
         const double save = MedianMs(s.runs, [&](int i) {
             ok = ini::WriteStrings(path, i % 2 ? saveA : saveB).ok && ok;

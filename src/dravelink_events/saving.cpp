@@ -24,34 +24,35 @@ constexpr int TitleRestoreMs = 3500;
 
 struct MainPageFlag {
     wxCheckBox* DravCfg::*control;
-    bool MainPageValues::*value;
+    bool ModSettingsRecord::*value;
 };
-using P = MainPageValues;
+using R = ModSettingsRecord;
 const MainPageFlag MainPageFlags[] = {
-    {&DravCfg::m_checkEnableMod, &P::EnableMod},
-    {&DravCfg::m_checkUseGamepad, &P::UseGamepad},
-    {&DravCfg::m_checkSwapMode, &P::SwapMode},
-    {&DravCfg::m_checkPossessCurse, &P::PossessCurse},
-    {&DravCfg::m_checkInmortalPossessCurse, &P::InmortalPossessCurse},
-    {&DravCfg::m_checkLegalAssassinMode, &P::LegalAssassinMode},
-    {&DravCfg::m_checkPedPersonality, &P::PedPersonality},
-    {&DravCfg::m_checkSetLastSkinOnLoad, &P::SetLastSkinOnLoad},
-    {&DravCfg::m_checkFlightFireEffect, &P::FlightFireEffect},
-    {&DravCfg::m_checkFlightSetImmunities, &P::FlightSetImmunities},
-    {&DravCfg::m_checkOldCJSwapFailAnim, &P::OldCJSwapFailAnim},
-    {&DravCfg::m_checkDeadEffect, &P::EnableDeadEffect},
-    {&DravCfg::m_checkCJPedBehaviorMode, &P::CJPedBehaviorMode},
-    {&DravCfg::m_checkRemovePedGenderLimits, &P::RemovePedGenderLimits},
+    {&DravCfg::m_checkEnableMod, &R::EnableMod},
+    {&DravCfg::m_checkUseGamepad, &R::UseGamepad},
+    {&DravCfg::m_checkSwapMode, &R::SwapMode},
+    {&DravCfg::m_checkPossessCurse, &R::PossessCurse},
+    {&DravCfg::m_checkInmortalPossessCurse, &R::InmortalPossessCurse},
+    {&DravCfg::m_checkLegalAssassinMode, &R::LegalAssassinMode},
+    {&DravCfg::m_checkPedPersonality, &R::PedPersonality},
+    {&DravCfg::m_checkSetLastSkinOnLoad, &R::SetLastSkinOnLoad},
+    {&DravCfg::m_checkFlightFireEffect, &R::FlightFireEffect},
+    {&DravCfg::m_checkFlightSetImmunities, &R::FlightSetImmunities},
+    {&DravCfg::m_checkOldCJSwapFailAnim, &R::OldCJSwapFailAnim},
+    {&DravCfg::m_checkDeadEffect, &R::EnableDeadEffect},
+    {&DravCfg::m_checkCJPedBehaviorMode, &R::CJPedBehaviorMode},
+    {&DravCfg::m_checkRemovePedGenderLimits, &R::RemovePedGenderLimits},
 };
 
-// The main page's controls are the live values of their keys.
-MainPageValues ReadMainPage(const DravCfg& window) {
-    MainPageValues values;
+// What a save writes: the main page's controls, which are the live values of their keys, and
+// the record for every other key.
+ModSettingsRecord ValuesToSave(const DravCfg& window) {
+    ModSettingsRecord values = ModSettings;
     for (const MainPageFlag& flag : MainPageFlags) {
         values.*flag.value = (window.*flag.control)->GetValue();
     }
     values.PossessionMode = window.m_choicePossessionMode->GetSelection();
-    values.DeadEffectSpeed = window.m_spinDeadEffectSpeed->GetValue();
+    values.DeadEffectSpeed = FormatDecimal(window.m_spinDeadEffectSpeed->GetValue());
     return values;
 }
 
@@ -88,8 +89,11 @@ void CommitOtherPage(const DravCfg& window) {
 bool DravCfg::WriteSettingsFile() {
     ShowStatusNow(m_staticTextMainTitle, _("Writing the dravelink.ini file..."));
     // All 34 keys in one replacement of the file, so a failure leaves the old file whole.
-    const ini::WriteResult result =
-        ini::WriteStrings(SettingsFilePath(), ComposeSave(ModSettings, ReadMainPage(*this)));
+    const SettingsWrites save = ComposeSave(ValuesToSave(*this));
+    for (const std::string& error : save.errors) {
+        wxLogError("%s", wxString::FromUTF8(error));
+    }
+    const ini::WriteResult result = ini::WriteStrings(SettingsFilePath(), save.writes);
     seams::Pause(WritePauseMs);
     if (!result.ok) {
         ShowStatusNow(m_staticTextMainTitle, _("Settings NOT Saved!"));

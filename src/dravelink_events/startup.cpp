@@ -162,7 +162,9 @@ void DravCfg::OnStartTimer(wxTimerEvent& /*event*/) {
     }
     // Without a file the record and the controls keep their initial states.
     if (EntryExists(settingsPath)) {
-        LoadSettings(SettingsFilePath(), ModSettings);
+        for (const std::string& error : LoadSettings(SettingsFilePath(), ModSettings)) {
+            wxLogError("%s", wxString::FromUTF8(error));
+        }
         FillControls(*this);
     }
     SetFocus();

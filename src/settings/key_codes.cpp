@@ -1,6 +1,6 @@
 #include "settings/key_codes.h"
 
-#include <wx/log.h>
+#include <string>
 
 const std::array<KeyAction, 12>& KeyActions() {
     static const std::array<KeyAction, 12> actions = {{
@@ -23,21 +23,23 @@ const std::array<KeyAction, 12>& KeyActions() {
 namespace {
 constexpr int kSprintPosition = 9;
 constexpr int kSprintCode = 16;
+
+std::string InvalidKeyMessage(int value, int fallback) {
+    return "Error 0x01: Invalid Virtual Key [ " + std::to_string(value) +
+           " ]\nUsing the default value " + std::to_string(fallback) + " (Sprint Key)";
+}
+
 } // namespace
 
-int GetGTAVKey(int value, bool toPosition) {
+KeyConversion GetGTAVKey(int value, bool toPosition) {
     const auto& actions = KeyActions();
     if (toPosition) {
         for (std::size_t i = 0; i < actions.size(); ++i)
             if (actions[i].code == value)
-                return static_cast<int>(i);
-        wxLogError("Error 0x01: Invalid Virtual Key [ %d ]\nUsing the default value 9 (Sprint Key)",
-                   value);
-        return kSprintPosition;
+                return {static_cast<int>(i), {}};
+        return {kSprintPosition, InvalidKeyMessage(value, kSprintPosition)};
     }
     if (value >= 0 && value < static_cast<int>(actions.size()))
-        return actions[static_cast<std::size_t>(value)].code;
-    wxLogError("Error 0x01: Invalid Virtual Key [ %d ]\nUsing the default value 16 (Sprint Key)",
-               value);
-    return kSprintCode;
+        return {actions[static_cast<std::size_t>(value)].code, {}};
+    return {kSprintCode, InvalidKeyMessage(value, kSprintCode)};
 }

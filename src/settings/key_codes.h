@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 struct KeyAction {
     const char* name; // the text shown in the key choices
@@ -11,6 +12,11 @@ struct KeyAction {
 // In choice order: the position of an action is its index here.
 const std::array<KeyAction, 12>& KeyActions();
 
+struct KeyConversion {
+    int value = 0;     // the position or code; "Sprint" when the input is not in the table
+    std::string error; // for an input not in the table, the message for the error log
+};
+
 // toPosition true: key code to choice position; false: position to code. An invalid value
-// is reported through the error log and "Sprint" (position 9 / code 16) is used instead.
-int GetGTAVKey(int value, bool toPosition);
+// gives "Sprint" (position 9 / code 16) and the message that says so; the caller shows it.
+KeyConversion GetGTAVKey(int value, bool toPosition);

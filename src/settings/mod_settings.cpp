@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cstring>
 
-#include "settings/decimal_text.h"
 #include "settings/key_codes.h"
 
 ModSettingsRecord ModSettings;
@@ -20,26 +19,20 @@ const std::string& SettingsFilePath() {
 namespace {
 
 using Record = ModSettingsRecord;
-using Page = MainPageValues;
 
-// One settings key with where its value lives: a field of the record, and for the keys of the
-// main page the control value a save takes instead.
+// One settings key with the field of the record that holds its value.
 struct KeyBinding {
     SettingsKey key;
     bool Record::*flag = nullptr;
     int Record::*number = nullptr;
     std::string Record::*text = nullptr;
-    bool Page::*pageFlag = nullptr;
-    int Page::*pageNumber = nullptr;
-    double Page::*pageDecimal = nullptr;
 };
 
 constexpr std::size_t kSkinNameBuffer = 8;
 constexpr std::size_t kDecimalBuffer = 10;
 
-KeyBinding Flag(const char* section, const char* key, const char* def, bool Record::*field,
-                bool Page::*page = nullptr) {
-    return {{section, key, ValueForm::Flag, def, 0}, field, nullptr, nullptr, page};
+KeyBinding Flag(const char* section, const char* key, const char* def, bool Record::*field) {
+    return {{section, key, ValueForm::Flag, def, 0}, field};
 }
 
 KeyBinding KeyCode(const char* key, const char* def, int Record::*field) {
@@ -47,41 +40,38 @@ KeyBinding KeyCode(const char* key, const char* def, int Record::*field) {
 }
 
 KeyBinding FlightDecimal(const char* key, const char* def, std::string Record::*field) {
-    return {{"FlightOptions", key, ValueForm::Decimal, def, kDecimalBuffer}, nullptr, nullptr, field};
+    return {
+        {"FlightOptions", key, ValueForm::Decimal, def, kDecimalBuffer}, nullptr, nullptr, field};
 }
 
 // In the order of the start-up load, which is also the order of a save.
 const std::vector<KeyBinding>& Bindings() {
     static const std::vector<KeyBinding> table = {
         Flag("Main", "EnableModPresentation", "1", &Record::EnableModPresentation),
-        Flag("Main", "EnableMod", "1", &Record::EnableMod, &Page::EnableMod),
-        Flag("Main", "UseGamepad", "0", &Record::UseGamepad, &Page::UseGamepad),
-        Flag("Main", "SwapMode", "1", &Record::SwapMode, &Page::SwapMode),
-        Flag("Main", "PossessCurse", "0", &Record::PossessCurse, &Page::PossessCurse),
-        Flag("Main", "InmortalPossessCurse", "0", &Record::InmortalPossessCurse,
-             &Page::InmortalPossessCurse),
-        {{"Main", "PossessionMode", ValueForm::Mode, "0", 0}, nullptr, &Record::PossessionMode,
-         nullptr, nullptr, &Page::PossessionMode},
-        Flag("Main", "LegalAssassinMode", "0", &Record::LegalAssassinMode,
-             &Page::LegalAssassinMode),
-        Flag("Main", "PedPersonality", "1", &Record::PedPersonality, &Page::PedPersonality),
-        Flag("Main", "SetLastSkinOnLoad", "1", &Record::SetLastSkinOnLoad,
-             &Page::SetLastSkinOnLoad),
-        Flag("Main", "FlightFireEffect", "1", &Record::FlightFireEffect, &Page::FlightFireEffect),
-        Flag("Main", "FlightSetImmunities", "0", &Record::FlightSetImmunities,
-             &Page::FlightSetImmunities),
-        Flag("Main", "OldCJSwapFailAnim", "0", &Record::OldCJSwapFailAnim,
-             &Page::OldCJSwapFailAnim),
-        Flag("Main", "EnableDeadEffect", "1", &Record::EnableDeadEffect, &Page::EnableDeadEffect),
-        {{"Main", "DeadEffectSpeed", ValueForm::Decimal, "0.2", kDecimalBuffer}, nullptr, nullptr,
-         &Record::DeadEffectSpeed, nullptr, nullptr, &Page::DeadEffectSpeed},
+        Flag("Main", "EnableMod", "1", &Record::EnableMod),
+        Flag("Main", "UseGamepad", "0", &Record::UseGamepad),
+        Flag("Main", "SwapMode", "1", &Record::SwapMode),
+        Flag("Main", "PossessCurse", "0", &Record::PossessCurse),
+        Flag("Main", "InmortalPossessCurse", "0", &Record::InmortalPossessCurse),
+        {{"Main", "PossessionMode", ValueForm::Mode, "0", 0}, nullptr, &Record::PossessionMode},
+        Flag("Main", "LegalAssassinMode", "0", &Record::LegalAssassinMode),
+        Flag("Main", "PedPersonality", "1", &Record::PedPersonality),
+        Flag("Main", "SetLastSkinOnLoad", "1", &Record::SetLastSkinOnLoad),
+        Flag("Main", "FlightFireEffect", "1", &Record::FlightFireEffect),
+        Flag("Main", "FlightSetImmunities", "0", &Record::FlightSetImmunities),
+        Flag("Main", "OldCJSwapFailAnim", "0", &Record::OldCJSwapFailAnim),
+        Flag("Main", "EnableDeadEffect", "1", &Record::EnableDeadEffect),
+        {{"Main", "DeadEffectSpeed", ValueForm::Decimal, "0.2", kDecimalBuffer},
+         nullptr,
+         nullptr,
+         &Record::DeadEffectSpeed},
         {{"Main", "LastSkin", ValueForm::SkinId, "0", 0}, nullptr, &Record::LastSkin},
-        {{"Main", "LastSPSkin", ValueForm::SkinName, "ANDRE", kSkinNameBuffer}, nullptr, nullptr,
+        {{"Main", "LastSPSkin", ValueForm::SkinName, "ANDRE", kSkinNameBuffer},
+         nullptr,
+         nullptr,
          &Record::LastSPSkin},
-        Flag("PedInteraction", "CJPedBehaviorMode", "1", &Record::CJPedBehaviorMode,
-             &Page::CJPedBehaviorMode),
-        Flag("PedInteraction", "RemovePedGenderLimits", "0", &Record::RemovePedGenderLimits,
-             &Page::RemovePedGenderLimits),
+        Flag("PedInteraction", "CJPedBehaviorMode", "1", &Record::CJPedBehaviorMode),
+        Flag("PedInteraction", "RemovePedGenderLimits", "0", &Record::RemovePedGenderLimits),
         Flag("PedInteraction", "PedMode18Plus", "0", &Record::PedMode18Plus),
         KeyCode("DeadPossessionKey", "11", &Record::DeadPossessionKey),
         KeyCode("SwapKey", "16", &Record::SwapKey),
@@ -119,7 +109,8 @@ const std::vector<SettingsKey>& SettingsKeys() {
     return keys;
 }
 
-void LoadSettings(const std::string& path, ModSettingsRecord& into) {
+std::vector<std::string> LoadSettings(const std::string& path, ModSettingsRecord& into) {
+    std::vector<std::string> errors;
     const ini::Snapshot file = ini::Snapshot::Load(path);
     for (const KeyBinding& b : Bindings()) {
         const SettingsKey& k = b.key;
@@ -135,43 +126,51 @@ void LoadSettings(const std::string& path, ModSettingsRecord& into) {
         case ValueForm::SkinId:
             into.*b.number = file.ReadInt(k.section, k.key, DefaultInt(k.defaultText));
             break;
-        case ValueForm::KeyCode:
-            into.*b.number =
+        case ValueForm::KeyCode: {
+            KeyConversion key =
                 GetGTAVKey(file.ReadInt(k.section, k.key, DefaultInt(k.defaultText)), true);
+            into.*b.number = key.value;
+            if (!key.error.empty())
+                errors.push_back(std::move(key.error));
             break;
+        }
         case ValueForm::SkinName:
         case ValueForm::Decimal:
             into.*b.text = file.ReadString(k.section, k.key, k.defaultText, k.bufferSize);
             break;
         }
     }
+    return errors;
 }
 
-std::vector<ini::KeyWrite> ComposeSave(const ModSettingsRecord& record,
-                                       const MainPageValues& mainPage) {
-    std::vector<ini::KeyWrite> writes;
-    writes.reserve(Bindings().size());
+SettingsWrites ComposeSave(const ModSettingsRecord& record) {
+    SettingsWrites out;
+    out.writes.reserve(Bindings().size());
     for (const KeyBinding& b : Bindings()) {
         const SettingsKey& k = b.key;
         std::string value;
         switch (k.form) {
         case ValueForm::Flag:
             // (push_back, not assignment of a literal: GCC 12 warns wrongly on the latter.)
-            value.push_back((b.pageFlag ? mainPage.*b.pageFlag : record.*b.flag) ? '1' : '0');
+            value.push_back(record.*b.flag ? '1' : '0');
             break;
         case ValueForm::Mode:
         case ValueForm::SkinId:
-            value = std::to_string(b.pageNumber ? mainPage.*b.pageNumber : record.*b.number);
+            value = std::to_string(record.*b.number);
             break;
-        case ValueForm::KeyCode:
-            value = std::to_string(GetGTAVKey(record.*b.number, false));
-            break;
-        case ValueForm::SkinName:
-        case ValueForm::Decimal:
-            value = b.pageDecimal ? FormatDecimal(mainPage.*b.pageDecimal) : record.*b.text;
+        case ValueForm::KeyCode: {
+            KeyConversion code = GetGTAVKey(record.*b.number, false);
+            value = std::to_string(code.value);
+            if (!code.error.empty())
+                out.errors.push_back(std::move(code.error));
             break;
         }
-        writes.push_back({k.section, k.key, std::move(value)});
+        case ValueForm::SkinName:
+        case ValueForm::Decimal:
+            value = record.*b.text;
+            break;
+        }
+        out.writes.push_back({k.section, k.key, std::move(value)});
     }
-    return writes;
+    return out;
 }

@@ -66,30 +66,15 @@ struct SettingsKey {
 const std::vector<SettingsKey>& SettingsKeys();
 
 // Reads every key of the file into the record, by the rules of each form (one parse of the
-// file). Invalid key codes are reported through the error log.
-void LoadSettings(const std::string& path, ModSettingsRecord& into);
+// file). Returns the messages for the error log (invalid key codes), in reading order.
+[[nodiscard]] std::vector<std::string> LoadSettings(const std::string& path,
+                                                    ModSettingsRecord& into);
 
-// The values of the main page's controls, which are the live values of their keys.
-struct MainPageValues {
-    bool EnableMod = false;
-    bool UseGamepad = false;
-    bool SwapMode = false;
-    bool PossessCurse = false;
-    bool InmortalPossessCurse = false;
-    int PossessionMode = 0;
-    bool LegalAssassinMode = false;
-    bool PedPersonality = false;
-    bool SetLastSkinOnLoad = false;
-    bool FlightFireEffect = false;
-    bool FlightSetImmunities = false;
-    bool OldCJSwapFailAnim = false;
-    bool EnableDeadEffect = false;
-    double DeadEffectSpeed = 0.0;
-    bool CJPedBehaviorMode = false;
-    bool RemovePedGenderLimits = false;
+struct SettingsWrites {
+    std::vector<ini::KeyWrite> writes; // the 34 writes, in order
+    std::vector<std::string> errors;   // messages for the error log (invalid key positions)
 };
 
-// The 34 writes of a save, in order: main page keys from the controls, the rest from the
-// record (key positions converted to codes).
-std::vector<ini::KeyWrite> ComposeSave(const ModSettingsRecord& record,
-                                       const MainPageValues& mainPage);
+// The 34 writes of a save, in order, every value from the record (key positions converted to
+// codes). The window puts the main page's controls into the record it passes.
+SettingsWrites ComposeSave(const ModSettingsRecord& record);

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "log_capture.h"
 #include "settings/key_codes.h"
 
 namespace {
@@ -19,33 +18,32 @@ TEST(KeyCodes, TableInChoiceOrder) {
 }
 
 TEST(KeyCodes, BothDirectionsRoundTrip) {
-    LogCapture log;
     for (int pos = 0; pos < 12; ++pos) {
-        const int code = GetGTAVKey(pos, false);
-        EXPECT_EQ(code, KeyActions()[static_cast<std::size_t>(pos)].code);
-        EXPECT_EQ(GetGTAVKey(code, true), pos);
+        const KeyConversion code = GetGTAVKey(pos, false);
+        EXPECT_EQ(code.value, KeyActions()[static_cast<std::size_t>(pos)].code);
+        EXPECT_TRUE(code.error.empty());
+        const KeyConversion back = GetGTAVKey(code.value, true);
+        EXPECT_EQ(back.value, pos);
+        EXPECT_TRUE(back.error.empty());
     }
-    EXPECT_EQ(GetGTAVKey(16, true), 9);
-    EXPECT_EQ(GetGTAVKey(9, false), 16);
-    EXPECT_TRUE(log.errors.empty());
+    EXPECT_EQ(GetGTAVKey(16, true).value, 9);
+    EXPECT_EQ(GetGTAVKey(9, false).value, 16);
 }
 
 TEST(KeyCodes, InvalidCodeFallsBackToSprintPosition) {
     for (const int code : {5, 7, 12, 13, 0, 3, 20, -1, 99}) {
-        LogCapture log;
-        EXPECT_EQ(GetGTAVKey(code, true), 9) << code;
-        ASSERT_EQ(log.errors.size(), 1u) << code;
-        EXPECT_EQ(log.errors[0], "Error 0x01: Invalid Virtual Key [ " + std::to_string(code) +
+        const KeyConversion position = GetGTAVKey(code, true);
+        EXPECT_EQ(position.value, 9) << code;
+        EXPECT_EQ(position.error, "Error 0x01: Invalid Virtual Key [ " + std::to_string(code) +
                                      " ]\nUsing the default value 9 (Sprint Key)");
     }
 }
 
 TEST(KeyCodes, InvalidPositionFallsBackToSprintCode) {
     for (const int pos : {-1, 12, 100, -2147483647 - 1}) {
-        LogCapture log;
-        EXPECT_EQ(GetGTAVKey(pos, false), 16) << pos;
-        ASSERT_EQ(log.errors.size(), 1u) << pos;
-        EXPECT_EQ(log.errors[0], "Error 0x01: Invalid Virtual Key [ " + std::to_string(pos) +
+        const KeyConversion code = GetGTAVKey(pos, false);
+        EXPECT_EQ(code.value, 16) << pos;
+        EXPECT_EQ(code.error, "Error 0x01: Invalid Virtual Key [ " + std::to_string(pos) +
                                      " ]\nUsing the default value 16 (Sprint Key)");
     }
 }

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include "golden.h"
-#include "log_capture.h"
 #include "settings/decimal_text.h"
 #include "settings/mod_settings.h"
 
@@ -20,15 +19,32 @@ std::string DefaultText() {
     return text;
 }
 
-// Loads a text through a real file, as the program does. The file name carries the process id:
-// CTest runs tests of this program in parallel processes.
-ModSettingsRecord LoadText(const std::string& text, const char* name = "load.ini") {
-    const std::string path = ::testing::TempDir() + "/" + std::to_string(::getpid()) + "_" + name;
+// Loads a text through a real file, as the program does; the messages for the error log go to
+// `errors`. The file name carries the process id: CTest runs tests of this program in parallel
+// processes.
+ModSettingsRecord LoadText(const std::string& text, std::vector<std::string>& errors) {
+    const std::string path = ::testing::TempDir() + "/" + std::to_string(::getpid()) + "_load.ini";
     std::ofstream(path, std::ios::binary) << text;
     ModSettingsRecord r;
-    LoadSettings(path, r);
+    errors = LoadSettings(path, r);
     std::remove(path.c_str());
     return r;
+}
+
+// The same for a text that must load without a message.
+ModSettingsRecord LoadText(const std::string& text) {
+    std::vector<std::string> errors;
+    ModSettingsRecord r = LoadText(text, errors);
+    EXPECT_TRUE(errors.empty());
+    return r;
+}
+
+// What a save of the record writes, as "Section/Key=value" lines.
+std::vector<std::string> Lines(const std::vector<ini::KeyWrite>& writes) {
+    std::vector<std::string> lines;
+    for (const ini::KeyWrite& w : writes)
+        lines.push_back(w.section + "/" + w.key + "=" + w.value);
+    return lines;
 }
 
 TEST(ModSettings, InitialValuesOfTheProgramWideRecord) {
@@ -163,20 +179,19 @@ void ExpectDefaults(const ModSettingsRecord& r) {
 }
 
 TEST(ModSettings, LoadOfDefaultTextAndOfMissingFileGiveDefaults) {
-    LogCapture log;
     ExpectDefaults(LoadText(DefaultText()));
     ModSettingsRecord missing;
-    LoadSettings(::testing::TempDir() + "/no_such_settings.ini", missing);
+    EXPECT_TRUE(LoadSettings(::testing::TempDir() + "/no_such_settings.ini", missing).empty());
     ExpectDefaults(missing);
-    EXPECT_TRUE(log.errors.empty());
 }
 
 TEST(ModSettings, ReadRulesPerForm) {
-    LogCapture log;
+    std::vector<std::string> errors;
     const ModSettingsRecord r = LoadText(
         "[main]\r\nusegamepad=7\r\nEnableMod=abc\r\nPossessionMode=3\r\nLastSkin=290\r\n"
         "LastSPSkin=andre_longer\r\nDeadEffectSpeed=0.123456789012\r\nSwapMode=-1\r\n"
-        "[KeySetting]\r\nSwapKey=5\r\nCJkey=99\r\nDecreaseHeightKey=7\r\nFlightKey=14\r\n");
+        "[KeySetting]\r\nSwapKey=5\r\nCJkey=99\r\nDecreaseHeightKey=7\r\nFlightKey=14\r\n",
+        errors);
     EXPECT_TRUE(r.UseGamepad);
     EXPECT_FALSE(r.EnableMod);
     EXPECT_TRUE(r.SwapMode);
@@ -188,10 +203,10 @@ TEST(ModSettings, ReadRulesPerForm) {
     EXPECT_EQ(r.CJkey, 9);
     EXPECT_EQ(r.DecreaseHeightKey, 9);
     EXPECT_EQ(r.FlightKey, 7);
-    ASSERT_EQ(log.errors.size(), 3u);
-    EXPECT_NE(log.errors[0].find("[ 5 ]"), std::string::npos);
-    EXPECT_NE(log.errors[1].find("[ 99 ]"), std::string::npos);
-    EXPECT_NE(log.errors[2].find("[ 7 ]"), std::string::npos);
+    ASSERT_EQ(errors.size(), 3u);
+    EXPECT_NE(errors[0].find("[ 5 ]"), std::string::npos);
+    EXPECT_NE(errors[1].find("[ 99 ]"), std::string::npos);
+    EXPECT_NE(errors[2].find("[ 7 ]"), std::string::npos);
     for (int mode : {1, 2}) {
         const auto m = LoadText("[Main]\r\nPossessionMode=" + std::to_string(mode) + "\r\n");
         EXPECT_EQ(m.PossessionMode, mode);
@@ -200,8 +215,23 @@ TEST(ModSettings, ReadRulesPerForm) {
     EXPECT_EQ(LoadText("[Main]\r\nLastSkin=abc\r\n").LastSkin, 0);
 }
 
-TEST(ModSettings, ComposeSaveOrderSourcesAndForms) {
-    LogCapture log;
+// The main page's values as the window puts them into the record it saves: every switch of the
+// page `ticked`, the possession mode and the speed text given.
+void SetMainPage(ModSettingsRecord& r, bool ticked, int mode, const std::string& speed) {
+    for (bool ModSettingsRecord::*flag :
+         {&ModSettingsRecord::EnableMod, &ModSettingsRecord::UseGamepad,
+          &ModSettingsRecord::SwapMode, &ModSettingsRecord::PossessCurse,
+          &ModSettingsRecord::InmortalPossessCurse, &ModSettingsRecord::LegalAssassinMode,
+          &ModSettingsRecord::PedPersonality, &ModSettingsRecord::SetLastSkinOnLoad,
+          &ModSettingsRecord::FlightFireEffect, &ModSettingsRecord::FlightSetImmunities,
+          &ModSettingsRecord::OldCJSwapFailAnim, &ModSettingsRecord::EnableDeadEffect,
+          &ModSettingsRecord::CJPedBehaviorMode, &ModSettingsRecord::RemovePedGenderLimits})
+        r.*flag = ticked;
+    r.PossessionMode = mode;
+    r.DeadEffectSpeed = speed;
+}
+
+TEST(ModSettings, ComposeSaveOrderAndForms) {
     ModSettingsRecord rec;
     rec.EnableModPresentation = false;
     rec.LastSkin = 290;
@@ -221,16 +251,11 @@ TEST(ModSettings, ComposeSaveOrderSourcesAndForms) {
     rec.FlightHSFXEnabledAt = "100.0";
     rec.FlightDistGrndDSP = "-4.0";
     rec.UseFlightCamera = true;
-    // Record values that a save must not use: the main page's controls win.
-    rec.EnableMod = false;
-    rec.DeadEffectSpeed = "0.99";
-    MainPageValues page;
-    page.EnableMod = true;
-    page.UseGamepad = true;
-    page.PossessionMode = 2;
-    page.DeadEffectSpeed = 0.25;
-    page.CJPedBehaviorMode = true;
-    const auto writes = ComposeSave(rec, page);
+    SetMainPage(rec, false, 2, "0.2");
+    rec.EnableMod = true;
+    rec.UseGamepad = true;
+    rec.CJPedBehaviorMode = true;
+    const SettingsWrites save = ComposeSave(rec);
     const std::vector<std::string> expected = {"Main/EnableModPresentation=0",
                                                "Main/EnableMod=1",
                                                "Main/UseGamepad=1",
@@ -265,19 +290,18 @@ TEST(ModSettings, ComposeSaveOrderSourcesAndForms) {
                                                "FlightOptions/FlightHSFXEnabledAt=100.0",
                                                "FlightOptions/FlightDistGrndDSP=-4.0",
                                                "FlightOptions/UseFlightCamera=1"};
-    ASSERT_EQ(writes.size(), expected.size());
-    for (std::size_t i = 0; i < writes.size(); ++i)
-        EXPECT_EQ(writes[i].section + "/" + writes[i].key + "=" + writes[i].value, expected[i])
-            << i;
-    ASSERT_EQ(log.errors.size(), 1u);
-    EXPECT_NE(log.errors[0].find("[ 12 ]"), std::string::npos);
-    EXPECT_NE(log.errors[0].find("16 (Sprint Key)"), std::string::npos);
+    EXPECT_EQ(Lines(save.writes), expected);
+    ASSERT_EQ(save.errors.size(), 1u);
+    EXPECT_NE(save.errors[0].find("[ 12 ]"), std::string::npos);
+    EXPECT_NE(save.errors[0].find("16 (Sprint Key)"), std::string::npos);
 }
 
 TEST(ModSettings, FirstSaveWithoutFileHoldsOnlyTheKeys) {
-    LogCapture log;
-    const ModSettingsRecord initial; // the record's values at process start
-    const std::string text = ini::ApplyWrites("", ComposeSave(initial, MainPageValues{}));
+    ModSettingsRecord initial; // the record's values at process start
+    SetMainPage(initial, false, 0, "0.0");
+    const SettingsWrites save = ComposeSave(initial);
+    EXPECT_TRUE(save.errors.empty());
+    const std::string text = ini::ApplyWrites("", save.writes);
     EXPECT_EQ(
         text,
         "[Main]\r\nEnableModPresentation=1\r\nEnableMod=0\r\nUseGamepad=0\r\nSwapMode=0\r\n"
@@ -293,35 +317,20 @@ TEST(ModSettings, FirstSaveWithoutFileHoldsOnlyTheKeys) {
 }
 
 TEST(ModSettings, SaveOfLoadedDefaultsChangesNoByte) {
-    LogCapture log;
     const std::string text = DefaultText();
-    const ModSettingsRecord r = LoadText(text);
-    MainPageValues page;
-    page.EnableMod = r.EnableMod;
-    page.UseGamepad = r.UseGamepad;
-    page.SwapMode = r.SwapMode;
-    page.PossessCurse = r.PossessCurse;
-    page.InmortalPossessCurse = r.InmortalPossessCurse;
-    page.PossessionMode = r.PossessionMode;
-    page.LegalAssassinMode = r.LegalAssassinMode;
-    page.PedPersonality = r.PedPersonality;
-    page.SetLastSkinOnLoad = r.SetLastSkinOnLoad;
-    page.FlightFireEffect = r.FlightFireEffect;
-    page.FlightSetImmunities = r.FlightSetImmunities;
-    page.OldCJSwapFailAnim = r.OldCJSwapFailAnim;
-    page.EnableDeadEffect = r.EnableDeadEffect;
-    page.DeadEffectSpeed = ParseDecimal(r.DeadEffectSpeed);
-    page.CJPedBehaviorMode = r.CJPedBehaviorMode;
-    page.RemovePedGenderLimits = r.RemovePedGenderLimits;
-    EXPECT_EQ(ini::ApplyWrites(text, ComposeSave(r, page)), text);
+    ModSettingsRecord r = LoadText(text);
+    // The speed as its control gives it back.
+    r.DeadEffectSpeed = FormatDecimal(ParseDecimal(r.DeadEffectSpeed));
+    EXPECT_EQ(ini::ApplyWrites(text, ComposeSave(r).writes), text);
     // A changed flight key moves one line only.
     ModSettingsRecord changed = r;
     changed.FlightKey = 7;
     std::string expected = text;
     const std::size_t at = expected.find("FlightKey=16");
     expected.replace(at, 12, "FlightKey=14");
-    EXPECT_EQ(ini::ApplyWrites(text, ComposeSave(changed, page)), expected);
-    EXPECT_TRUE(log.errors.empty());
+    const SettingsWrites save = ComposeSave(changed);
+    EXPECT_EQ(ini::ApplyWrites(text, save.writes), expected);
+    EXPECT_TRUE(save.errors.empty());
 }
 
 } // namespace
