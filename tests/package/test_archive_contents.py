@@ -7,6 +7,7 @@ Environment (set by the test registration): DRAVELINK_VERSION, DRAVELINK_SOURCE_
 DRAVELINK_LINUX_ARCHIVE and/or DRAVELINK_WINDOWS_ARCHIVE.
 """
 
+import calendar
 import gzip
 import os
 import struct
@@ -161,7 +162,10 @@ class WindowsArchive(ArchiveChecks, unittest.TestCase):
             "<HHIII", data[pe + 4:pe + 20])
         self.assertEqual(machine, 0x8664, "not x86-64")
         self.assertEqual((symbols, symbol_count), (0, 0), "symbol table left in")
-        self.assertEqual(timestamp, 0, "the link time is written into the header")
+        # The header's time is the entries' time (zip keeps it to two seconds, in UTC here),
+        # not the moment of the build.
+        entry_time = calendar.timegm(self.entries[0].mtime + (0, 0, 0))
+        self.assertLessEqual(abs(timestamp - entry_time), 1, "the header carries the build's time")
         # The version resource's fixed part: signature, structure version, file version,
         # product version.
         fixed = data.find(struct.pack("<I", 0xFEEF04BD))
