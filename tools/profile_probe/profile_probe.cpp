@@ -9,17 +9,16 @@
 //   bestfit                                  -> (Windows only) code page 1252 best-fit pairs
 // Empty lines and lines starting with '#' give no output.
 //
-// Built twice from this one file: on Linux against ini:: (target profile_probe), and with
-// mingw-w64 against GetPrivateProfileIntA/GetPrivateProfileStringA/WritePrivateProfileStringA
-// (profile_probe_w64.exe, run under Wine).
+// Built from this one file against ini:: (PROFILE_PROBE_ENGINE, target profile_probe, on Linux
+// and for Windows), and for Windows against GetPrivateProfileIntA/GetPrivateProfileStringA/
+// WritePrivateProfileStringA (target profile_probe_winapi, run under Wine).
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
 
-// PROFILE_PROBE_ENGINE builds the engine side on Windows too (a check of its Windows code).
-#if defined(_WIN32) && !defined(PROFILE_PROBE_ENGINE)
+#if !defined(PROFILE_PROBE_ENGINE)
 #define PROFILE_PROBE_WINDOWS_API 1
 #endif
 #ifdef _WIN32
