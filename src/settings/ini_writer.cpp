@@ -107,16 +107,6 @@ std::optional<std::string> ApplyBatch(std::string_view text,
                                       const std::vector<NormalWrite>& writes) {
     const auto parsed = Parse(text);
     const ParsedText& p = *parsed;
-    if (p.encoding == Encoding::Utf8 && writes.size() > 1) {
-        // In UTF-8 a broken character near the end of the text takes the rest of it (line ends
-        // included), and what a write adds or removes there changes what it takes: one write at
-        // a time, each on a fresh parse. (Such files are rare; the time does not matter.)
-        std::optional<std::string> out;
-        for (const NormalWrite& w : writes)
-            if (auto next = ApplyBatch(out ? std::string_view(*out) : text, {w}))
-                out = std::move(next);
-        return out;
-    }
     const bool wide = IsWide(p);
     const std::size_t units = UnitCount(p, text);
 
