@@ -4,6 +4,8 @@
 #include <wx/frame.h>
 #include <wx/timer.h>
 
+#include "settings/save_plan.h"
+
 class wxBitmap;
 class wxBitmapButton;
 class wxBoxSizer;
@@ -187,6 +189,9 @@ public:
     // Pointer position minus window position at the last press on a drag surface.
     wxPoint m_dragOffset{0, 0};
 
+    // The settings file as last loaded or written, to notice a change by another program.
+    KnownSettingsFile m_knownSettingsFile;
+
 private:
     void BuildMainPage(wxBoxSizer* sizerFrame);
     void BuildKeysPage(wxBoxSizer* sizerFrame);
@@ -199,8 +204,14 @@ private:
     // Back from the keys or other-options page to the main page, putting the titles back
     // (and running whileHidden, if given) while the window is faded out.
     void ReturnToMain(wxPanel* page, void (DravCfg::*whileHidden)() = nullptr);
-    // Writes all 34 keys; false (after telling the user) when the file could not be written.
+    // Writes all 34 keys (those another program changed meanwhile, and the user did not, it
+    // takes from the file instead); false (after telling the user) when the file could not be
+    // written.
     bool WriteSettingsFile();
+    // Sets every control from ModSettings, as the start-up load does.
+    void FillControls();
+    // Remembers the file's bytes (as just loaded or written) and the values the tool has now.
+    void RememberSettingsFile(bool existed, std::string bytes);
     wxWindow* BindingWindow(int id);
 
 public:

@@ -88,20 +88,46 @@ void CommitOtherPage(const DravCfg& window) {
 
 bool DravCfg::WriteSettingsFile() {
     ShowStatusNow(m_staticTextMainTitle, _("Writing the dravelink.ini file..."));
-    // All 34 keys in one replacement of the file, so a failure leaves the old file whole.
+    // All 34 keys in one replacement of the file, so a failure leaves the old file whole. The
+    // keys to write are chosen on the bytes the write replaces: what another program changed
+    // since the tool last read or wrote the file, and the user did not, stays.
     const SettingsWrites save = ComposeSave(ValuesToSave(*this));
     for (const std::string& error : save.errors) {
         wxLogError("%s", wxString::FromUTF8(error));
     }
-    const ini::WriteResult result = ini::WriteStrings(SettingsFilePath(), save.writes);
+    SavePlan plan;
+    std::string written;
+    const ini::WriteResult result = ini::UpdateStrings(
+        SettingsFilePath(),
+        [&](const std::string* now) {
+            plan = PlanSave(m_knownSettingsFile, now, save.writes);
+            return plan.writes;
+        },
+        &written);
     seams::Pause(WritePauseMs);
     if (!result.ok) {
         ShowStatusNow(m_staticTextMainTitle, _("Settings NOT Saved!"));
         ReportWriteFailure(result.error);
         return false;
     }
-    ShowStatusNow(m_staticTextMainTitle, _("Settings Saved!"));
+    if (plan.keptFromFile.empty()) {
+        ShowStatusNow(m_staticTextMainTitle, _("Settings Saved!"));
+    } else {
+        // The controls show the other program's values now; the file holds the user's too.
+        for (const std::string& error :
+             LoadSettings(ini::Snapshot::FromText(written), ModSettings)) {
+            wxLogError("%s", wxString::FromUTF8(error));
+        }
+        FillControls();
+        ShowStatusNow(m_staticTextMainTitle,
+                      _("Settings Saved! Values another program changed meanwhile were kept."));
+    }
+    RememberSettingsFile(true, std::move(written));
     return true;
+}
+
+void DravCfg::RememberSettingsFile(bool existed, std::string bytes) {
+    m_knownSettingsFile = {existed, std::move(bytes), ComposeSave(ValuesToSave(*this)).writes};
 }
 
 void DravCfg::OnSave(wxCommandEvent& /*event*/) {

@@ -137,7 +137,10 @@ void Fill(DravCfg& window, const std::array<page_fields::DecimalField, N>& rows)
     }
 }
 
-void FillControls(DravCfg& window) {
+} // namespace
+
+void DravCfg::FillControls() {
+    DravCfg& window = *this;
     Fill(window, ModChecks);
     window.m_choicePossessionMode->SetSelection(ModSettings.PossessionMode);
     Fill(window, BehaviourChecks);
@@ -150,8 +153,6 @@ void FillControls(DravCfg& window) {
     window.m_checkUseFlightCamera->SetValue(ModSettings.UseFlightCamera);
 }
 
-} // namespace
-
 void DravCfg::OnStartTimer(wxTimerEvent& /*event*/) {
     if (!CheckGameFolder()) {
         return;
@@ -162,10 +163,14 @@ void DravCfg::OnStartTimer(wxTimerEvent& /*event*/) {
     }
     // Without a file the record and the controls keep their initial states.
     if (EntryExists(settingsPath)) {
-        for (const std::string& error : LoadSettings(SettingsFilePath(), ModSettings)) {
+        const ini::Snapshot file = ini::Snapshot::Load(SettingsFilePath());
+        for (const std::string& error : LoadSettings(file, ModSettings)) {
             wxLogError("%s", wxString::FromUTF8(error));
         }
-        FillControls(*this);
+        FillControls();
+        RememberSettingsFile(file.Found(), file.Text());
+    } else {
+        RememberSettingsFile(false, {});
     }
     SetFocus();
     // Errors logged above are shown together once the window is up.

@@ -110,8 +110,11 @@ const std::vector<SettingsKey>& SettingsKeys() {
 }
 
 std::vector<std::string> LoadSettings(const std::string& path, ModSettingsRecord& into) {
+    return LoadSettings(ini::Snapshot::Load(path), into);
+}
+
+std::vector<std::string> LoadSettings(const ini::Snapshot& file, ModSettingsRecord& into) {
     std::vector<std::string> errors;
-    const ini::Snapshot file = ini::Snapshot::Load(path);
     for (const KeyBinding& b : Bindings()) {
         const SettingsKey& k = b.key;
         switch (k.form) {

@@ -69,6 +69,8 @@ const std::vector<SettingsKey>& SettingsKeys();
 // file). Returns the messages for the error log (invalid key codes), in reading order.
 [[nodiscard]] std::vector<std::string> LoadSettings(const std::string& path,
                                                     ModSettingsRecord& into);
+[[nodiscard]] std::vector<std::string> LoadSettings(const ini::Snapshot& file,
+                                                    ModSettingsRecord& into);
 
 struct SettingsWrites {
     std::vector<ini::KeyWrite> writes; // the 34 writes, in order

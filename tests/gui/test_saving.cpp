@@ -32,6 +32,7 @@ const wxString OtherTitle = "Other Options";
 const wxString Writing = "Writing the dravelink.ini file...";
 const wxString Saved = "Settings Saved!";
 const wxString NotSaved = "Settings NOT Saved!";
+const wxString KeptTheirs = "Settings Saved! Values another program changed meanwhile were kept.";
 const wxString SavedInMemory = "Settings Saved on Memory!";
 constexpr unsigned HoverPauseMs = 10;
 
@@ -144,6 +145,45 @@ TEST_F(SavingTest, TypicalUseWritesTheNewKeyAndKeepsEverythingElse) {
     RunUntil([this] { return w->m_staticTextMainTitle->GetLabel() == Saved; });
     EXPECT_TRUE(w->m_timerTitle.IsRunning());
     EXPECT_EQ(3500, w->m_timerTitle.GetInterval());
+}
+
+// With the tool open another program (the mod's in-game options panel) changes two keys and
+// adds a comment line; the user changes another key and saves. The file holds all of it, every
+// other byte as it was, and the controls show the other program's values.
+TEST_F(SavingTest, ASaveKeepsWhatAnotherProgramChangedMeanwhile) {
+    Start(DefaultSettingsText());
+    const std::string path = game.settingsFile().string();
+    // Rewritten in place by another process, as the profile functions of the game write it.
+    const std::string edit =
+        "sed -e 's/^SwapMode=1\r$/SwapMode=0\r/' -e "
+        "'s/^FlightKey=16\r$/FlightKey=14\r/' '" +
+        path + "' >'" + path + ".new' && printf '; set in the game\\r\\n' >>'" + path +
+        ".new' && cat '" + path + ".new' >'" + path + "' && rm '" + path + ".new'";
+    ASSERT_EQ(0, std::system(edit.c_str()));
+    const std::string theirs =
+        DefaultWith({{"SwapMode=1", "SwapMode=0"}, {"FlightKey=16", "FlightKey=14"}}) +
+        "; set in the game\r\n";
+    ASSERT_EQ(theirs, game.readSettings());
+
+    RealClick(w->m_checkUseGamepad);
+    ASSERT_TRUE(RunUntil([this] { return w->m_checkUseGamepad->GetValue(); }));
+    RealClick(w->m_buttonSaveMain);
+    ASSERT_TRUE(RunUntil([this] { return pauses.size() == 1; }));
+    const std::string both = DefaultWith({{"UseGamepad=0", "UseGamepad=1"},
+                                          {"SwapMode=1", "SwapMode=0"},
+                                          {"FlightKey=16", "FlightKey=14"}}) +
+                             "; set in the game\r\n";
+    EXPECT_EQ(both, game.readSettings());
+    EXPECT_EQ(KeptTheirs, w->m_staticTextMainTitle->GetLabel());
+    EXPECT_TRUE(w->m_checkUseGamepad->GetValue());
+    EXPECT_FALSE(w->m_checkSwapMode->GetValue());
+    EXPECT_EQ("Jump", w->m_choiceFlightKey->GetStringSelection());
+    EXPECT_EQ(7, ModSettings.FlightKey);
+
+    // Nothing changed since: a plain save, which now writes the values taken from the file.
+    Click(w->m_buttonSaveMain);
+    EXPECT_EQ(both, game.readSettings());
+    EXPECT_EQ(Saved, w->m_staticTextMainTitle->GetLabel());
 }
 
 // Which pauses each save button makes, what the title lines show during them and after,

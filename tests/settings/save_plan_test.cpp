@@ -1,0 +1,89 @@
+// Which keys a save writes when another program may have changed the file since the tool
+// read it.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "settings/save_plan.h"
+
+namespace {
+
+using Values = std::vector<ini::KeyWrite>;
+
+Values Main(const char* a, const char* b, const char* c) {
+    return {{"Main", "A", a}, {"Main", "B", b}, {"Main", "C", c}};
+}
+
+std::vector<std::string> Keys(const Values& writes) {
+    std::vector<std::string> keys;
+    for (const ini::KeyWrite& w : writes) {
+        keys.push_back(w.key);
+    }
+    return keys;
+}
+
+TEST(SavePlan, KeysAnotherProgramChangedStayUnlessTheUserChangedThemToo) {
+    const std::string base = "[Main]\r\nA=1\r\nB=1\r\nC=1\r\n";
+    const KnownSettingsFile known{true, base, Main("1", "1", "1")};
+    struct Row {
+        const char* name;
+        KnownSettingsFile known;
+        std::optional<std::string> now;
+        Values current;
+        std::vector<std::string> written;
+        std::vector<std::string> kept;
+    };
+    const Row rows[] = {
+        {"file as known", known, base, Main("0", "1", "1"), {"A", "B", "C"}, {}},
+        {"file gone", known, std::nullopt, Main("0", "1", "1"), {"A", "B", "C"}, {}},
+        {"only a comment added",
+         known,
+         base + "; note\r\n",
+         Main("0", "1", "1"),
+         {"A", "B", "C"},
+         {}},
+        {"only the layout changed",
+         known,
+         "[main]\r\nA=1\r\nb = 1\r\nC=\"1\"\r\n",
+         Main("0", "1", "1"),
+         {"A", "B", "C"},
+         {}},
+        {"another key changed",
+         known,
+         "[Main]\r\nA=1\r\nB=0\r\nC=1\r\n",
+         Main("0", "1", "1"),
+         {"A", "C"},
+         {"B"}},
+        {"the same key changed by both",
+         known,
+         "[Main]\r\nA=1\r\nB=0\r\nC=1\r\n",
+         Main("1", "5", "1"),
+         {"A", "B", "C"},
+         {}},
+        {"a key removed",
+         known,
+         "[Main]\r\nA=1\r\nB=1\r\n",
+         Main("1", "1", "1"),
+         {"A", "B"},
+         {"C"}},
+        {"a file made since",
+         KnownSettingsFile{false, "", Main("1", "1", "1")},
+         "[Main]\r\nA=0\r\n",
+         Main("1", "0", "1"),
+         {"B", "C"},
+         {"A"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const SavePlan plan = PlanSave(row.known, row.now ? &*row.now : nullptr, row.current);
+        EXPECT_EQ(row.written, Keys(plan.writes));
+        EXPECT_EQ(row.kept, plan.keptFromFile);
+        for (const ini::KeyWrite& w : plan.writes) {
+            EXPECT_EQ(row.current[w.key[0] - 'A'].value, w.value) << w.key;
+        }
+    }
+}
+
+} // namespace
