@@ -5,6 +5,8 @@
 #include <wx/window.h>
 
 #ifdef __WXGTK__
+#include <string>
+
 #include <gtk/gtk.h>
 #endif
 
@@ -41,15 +43,13 @@ bool UsesAdwaitaAtScaleOne(GdkScreen* screen) {
     return adwaita && (monitor == nullptr || gdk_monitor_get_scale_factor(monitor) == 1);
 }
 
-void UsePngTick(GdkScreen* screen) {
-    if (!UsesAdwaitaAtScaleOne(screen)) {
-        return;
+// One provider: each one added makes GTK work out the style of every widget again.
+std::string ScreenCss(GdkScreen* screen) {
+    std::string css = CompactCss;
+    if (UsesAdwaitaAtScaleOne(screen)) {
+        css += PngTickCss;
     }
-    GtkCssProvider* provider = gtk_css_provider_new();
-    gtk_css_provider_load_from_data(provider, PngTickCss, -1, nullptr);
-    gtk_style_context_add_provider_for_screen(screen, GTK_STYLE_PROVIDER(provider),
-                                              GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
-    g_object_unref(provider);
+    return css;
 }
 
 } // namespace
@@ -65,11 +65,10 @@ void ApplyCompactToolkitStyle(wxWindow* topLevel) {
         return;
     }
     GtkCssProvider* provider = gtk_css_provider_new();
-    gtk_css_provider_load_from_data(provider, CompactCss, -1, nullptr);
+    gtk_css_provider_load_from_data(provider, ScreenCss(screen).c_str(), -1, nullptr);
     gtk_style_context_add_provider_for_screen(screen, GTK_STYLE_PROVIDER(provider),
                                               GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
     g_object_unref(provider);
-    UsePngTick(screen);
     applied = true;
 }
 #else
