@@ -5,6 +5,7 @@
 #include <wx/log.h>
 
 #include "main_window.h"
+#include "translations.h"
 
 DravCfgApp::DravCfgApp() {
     // Release behaviour: no assertion boxes, and the error and fatal-error logs reach the user
@@ -22,6 +23,7 @@ DravCfg* CreateMainWindow() {
 
 bool DravCfgApp::OnInit() {
     wxInitAllImageHandlers();
+    UseSystemLanguage();
     // The frame stays hidden: its start-up timer shows it once the checks have passed.
     SetTopWindow(CreateMainWindow());
     return true;

@@ -7,6 +7,8 @@
 #include <wx/statline.h>
 #include <wx/stattext.h>
 
+#include "decimal_marks.h"
+
 namespace {
 
 const wxColour White(255, 255, 255);
@@ -49,5 +51,6 @@ wxSpinCtrlDouble* MakeDecimalSpin(wxWindow* parent, int id, long style, int widt
         new wxSpinCtrlDouble(parent, id, wxEmptyString, wxDefaultPosition,
                              wxSize(SpinWidth(width), -1), style, min, max, initial, increment);
     spin->SetDigits(1);
+    AcceptEitherDecimalMark(spin);
     return spin;
 }

@@ -25,22 +25,12 @@ void FillSkinList(wxListBox* list, PedType type) {
     list->Freeze();
     list->Clear();
     for (const std::string& text : GetSkinListTexts(type)) {
-        list->AppendAndEnsureVisible(wxString::FromUTF8(text));
+        // Skin names and model ids stay as the game has them; only the player's note is prose.
+        const wxString shown = wxString::FromUTF8(text);
+        list->AppendAndEnsureVisible(type == PedType::Player ? wxGetTranslation(shown) : shown);
     }
     list->Thaw();
 }
-
-// Which ped type the list is browsing, told by the choice's text as the list handler sees it;
-// the player entry has no pictures to browse.
-struct BrowsedType {
-    const char* choiceText;
-    PedType type;
-};
-constexpr BrowsedType BrowsedTypes[] = {
-    {"Normal", PedType::Normal},
-    {"Special", PedType::Special},
-    {"Nude Girlfriends", PedType::NudeGirlfriend},
-};
 
 } // namespace
 
@@ -84,13 +74,13 @@ void DravCfg::OnPedTypeChoice(wxCommandEvent& event) {
 }
 
 void DravCfg::OnSkinListSelect(wxCommandEvent& event) {
-    const wxString choiceText = m_choicePedType->GetString(m_choicePedType->GetSelection());
-    for (const BrowsedType& browsed : BrowsedTypes) {
-        if (choiceText == wxGetTranslation(browsed.choiceText)) {
-            ShowSkinPicture(GetSkinPictureNumber(browsed.type, event.GetSelection()));
-            return;
-        }
+    // The ped type comes from the choice's position, never from its shown text, which is
+    // in the user's language.
+    const int selection = m_choicePedType->GetSelection();
+    if (!IsPedType(selection) || static_cast<PedType>(selection) == PedType::Player) {
+        return; // the player entry has no pictures to browse
     }
+    ShowSkinPicture(GetSkinPictureNumber(static_cast<PedType>(selection), event.GetSelection()));
 }
 
 void DravCfg::OnAcceptSkin(wxCommandEvent& /*event*/) {

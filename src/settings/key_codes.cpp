@@ -1,21 +1,25 @@
 #include "settings/key_codes.h"
 
+#include <cstdio>
 #include <string>
+
+// Marks a text for the translators' template (po/); the window shows the names translated.
+#define N_(text) text
 
 const std::array<KeyAction, 12>& KeyActions() {
     static const std::array<KeyAction, 12> actions = {{
-        {"Action", 4},
-        {"Fire", 17},
-        {"Aim Weapon", 6},
-        {"Group CTRL Forward", 8},
-        {"Group CTRL Back", 9},
-        {"Conversation No", 10},
-        {"Conversation Yes", 11},
-        {"Jump", 14},
-        {"Enter/Exit", 15},
-        {"Sprint", 16},
-        {"Crouch", 18},
-        {"Lock Behind", 19},
+        {N_("Action"), 4},
+        {N_("Fire"), 17},
+        {N_("Aim Weapon"), 6},
+        {N_("Group CTRL Forward"), 8},
+        {N_("Group CTRL Back"), 9},
+        {N_("Conversation No"), 10},
+        {N_("Conversation Yes"), 11},
+        {N_("Jump"), 14},
+        {N_("Enter/Exit"), 15},
+        {N_("Sprint"), 16},
+        {N_("Crouch"), 18},
+        {N_("Lock Behind"), 19},
     }};
     return actions;
 }
@@ -24,9 +28,16 @@ namespace {
 constexpr int kSprintPosition = 9;
 constexpr int kSprintCode = 16;
 
+MessageTranslator Translate = nullptr;
+
 std::string InvalidKeyMessage(int value, int fallback) {
-    return "Error 0x01: Invalid Virtual Key [ " + std::to_string(value) +
-           " ]\nUsing the default value " + std::to_string(fallback) + " (Sprint Key)";
+    const char* english =
+        N_("Error 0x01: Invalid Virtual Key [ %d ]\nUsing the default value %d (Sprint Key)");
+    const std::string text = Translate != nullptr ? Translate(english) : std::string(english);
+    char message[512];
+    // The catalogues keep both %d in order (msgfmt --check compares the formats).
+    std::snprintf(message, sizeof message, text.c_str(), value, fallback);
+    return message;
 }
 
 } // namespace
@@ -42,4 +53,8 @@ KeyConversion GetGTAVKey(int value, bool toPosition) {
     if (value >= 0 && value < static_cast<int>(actions.size()))
         return {actions[static_cast<std::size_t>(value)].code, {}};
     return {kSprintCode, InvalidKeyMessage(value, kSprintCode)};
+}
+
+void SetKeyMessageTranslator(MessageTranslator translator) {
+    Translate = translator;
 }

@@ -20,3 +20,7 @@ struct KeyConversion {
 // toPosition true: key code to choice position; false: position to code. An invalid value
 // gives "Sprint" (position 9 / code 16) and the message that says so; the caller shows it.
 KeyConversion GetGTAVKey(int value, bool toPosition);
+
+// Gives the messages above in the user's language; without one they are English.
+using MessageTranslator = std::string (*)(const char* english);
+void SetKeyMessageTranslator(MessageTranslator translator);
