@@ -1,0 +1,182 @@
+// The window in each language the program carries, and in English: texts from the catalogue,
+// the toolkit's own texts in the same language, the skin selector working by position, and
+// spin fields that take either decimal mark while the file always gets a point.
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include <wx/bmpbuttn.h>
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/listbox.h>
+#include <wx/numformatter.h>
+#include <wx/panel.h>
+#include <wx/spinctrl.h>
+#include <wx/stockitem.h>
+#include <wx/translation.h>
+#include <wx/uiaction.h>
+
+#include "gui_test_support.h"
+#include "main_window.h"
+#include "pictures.h"
+#include "settings/mod_settings.h"
+#include "skins/skin_catalogue.h"
+#include "translations.h"
+
+using namespace guitest;
+
+namespace {
+
+struct Language {
+    const char* name;   // as the catalogue is named, empty for English
+    const char* locale; // the system locale a player of it runs
+};
+
+const Language Carried[] = {{"es", "es_ES.UTF-8"}, {"pt_BR", "pt_BR.UTF-8"}, {"ru", "ru_RU.UTF-8"}};
+const Language English = {"", "C.UTF-8"};
+
+void PrintTo(const Language& language, std::ostream* out) {
+    *out << language.locale;
+}
+
+std::string LanguageName(const ::testing::TestParamInfo<Language>& info) {
+    return info.param.name[0] != '\0' ? info.param.name : "English";
+}
+
+// Starts the window as a player with this system locale would see it.
+class LanguageTest : public ::testing::TestWithParam<Language> {
+protected:
+    void SetUp() override {
+        ModSettings = ModSettingsRecord{};
+        const char* locale = GetParam().locale;
+        ASSERT_NE(nullptr, std::setlocale(LC_ALL, locale))
+            << locale << " is not installed (scripts/install-deps generates it)";
+        std::setlocale(LC_ALL, "C");
+        unsetenv("LANGUAGE");
+        setenv("LC_ALL", locale, 1);
+        language = UseSystemLanguage();
+        w = CreateShownWindow();
+    }
+    void TearDown() override {
+        if (w != nullptr) {
+            DestroyWindow(w);
+        }
+        wxTranslations::Set(nullptr);
+        unsetenv("LC_ALL");
+        std::setlocale(LC_ALL, "C");
+    }
+
+    ::testing::AssertionResult PreviewShows(int pictureNumber) const {
+        const std::string name = FormatSkinPictureName(pictureNumber);
+        const wxImage shown = w->m_bpButtonSkinPreview->GetBitmap().ConvertToImage();
+        const wxImage expected = LoadPngResource(name).ConvertToImage();
+        if (shown.IsOk() && expected.IsOk() && shown.GetSize() == expected.GetSize() &&
+            std::memcmp(shown.GetData(), expected.GetData(),
+                        std::size_t(shown.GetWidth()) * shown.GetHeight() * 3) == 0) {
+            return ::testing::AssertionSuccess();
+        }
+        return ::testing::AssertionFailure() << "the preview is not " << name;
+    }
+
+    GameFolder game;
+    SeamRecorder seams;
+    wxString language;
+    DravCfg* w = nullptr;
+};
+
+using CarriedLanguageTest = LanguageTest;
+
+} // namespace
+
+TEST_P(CarriedLanguageTest, TheWindowAndTheToolkitSpeakIt) {
+    EXPECT_EQ(GetParam().name, language);
+    EXPECT_NE(wxNOT_FOUND, CarriedLanguages().Index(GetParam().name));
+    // Texts of every page come from the catalogue, not as written.
+    EXPECT_NE("Set Keys", w->m_buttonSetKeys->GetLabel());
+    EXPECT_EQ(wxGetTranslation("Set Keys"), w->m_buttonSetKeys->GetLabel());
+    EXPECT_NE("Save and Close", w->m_buttonSaveCloseKeys->GetLabel());
+    EXPECT_NE("Nude Girlfriends", w->m_choicePedType->GetString(3));
+    EXPECT_NE("Sprint", w->m_choiceFlightKey->GetString(w->m_choiceFlightKey->GetSelection()));
+    // The boxes' buttons and the fatal box's caption come from the toolkit's catalogue.
+    EXPECT_NE("Yes", wxGetStockLabel(wxID_YES, wxSTOCK_NOFLAGS));
+    EXPECT_NE("Fatal Error", wxGetTranslation("Fatal Error"));
+}
+
+TEST_P(CarriedLanguageTest, TheSkinListFollowsThePedTypeByPosition) {
+    Click(w->m_buttonSelectSkin);
+    const struct {
+        int type;
+        int position;
+        int picture;
+        int lastSkin;
+        const char* lastSPSkin;
+    } cases[] = {
+        {1, 1, 2, 9, "ANDRE"},
+        {2, 39, 305, 290, "ZERO"},
+        {3, 5, 311, 290, "NURGRL1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        if (!w->m_panelSkin->IsShown()) {
+            Click(w->m_buttonSelectSkin);
+        }
+        w->m_choicePedType->SetSelection(c.type);
+        wxCommandEvent choice(wxEVT_CHOICE, w->m_choicePedType->GetId());
+        choice.SetInt(c.type);
+        choice.SetEventObject(w->m_choicePedType);
+        w->m_choicePedType->GetEventHandler()->ProcessEvent(choice);
+
+        w->m_listSkins->SetSelection(c.position);
+        wxCommandEvent select(wxEVT_LISTBOX, w->m_listSkins->GetId());
+        select.SetInt(c.position);
+        select.SetEventObject(w->m_listSkins);
+        w->m_listSkins->GetEventHandler()->ProcessEvent(select);
+        EXPECT_TRUE(PreviewShows(c.picture));
+
+        Click(w->m_bpButtonSkinPreview);
+        EXPECT_EQ(c.lastSkin, ModSettings.LastSkin);
+        EXPECT_EQ(c.lastSPSkin, ModSettings.LastSPSkin);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, CarriedLanguageTest, ::testing::ValuesIn(Carried),
+                         LanguageName);
+
+// Typed with the real keyboard into a flight field: a point and a comma both enter the field's
+// own mark and give the value, and the committed text has a point.
+TEST_P(LanguageTest, SpinFieldsTakeEitherDecimalMark) {
+    Click(w->m_buttonMore);
+    ASSERT_TRUE(w->m_panelOther->IsShown());
+    wxSpinCtrlDouble* spin = w->m_spinFlightSpeedMult;
+    const wxString mark(wxNumberFormatter::GetDecimalSeparator());
+    const struct {
+        const char* typed;
+        double value;
+    } cases[] = {{"2.5", 2.5}, {"3,5", 3.5}, {"12.3", 12.3}, {"4,7", 4.7}};
+    wxUIActionSimulator keyboard;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        spin->SetFocus();
+        RunFor(50);
+        keyboard.Char('a', wxMOD_CONTROL);
+        wxYield();
+        ASSERT_TRUE(keyboard.Text(c.typed));
+        wxString shown(c.typed);
+        shown.Replace(".", mark);
+        shown.Replace(",", mark);
+        EXPECT_TRUE(RunUntil([&] { return spin->GetTextValue() == shown; }, 2000))
+            << "typing shows " << spin->GetTextValue();
+        keyboard.Char(WXK_RETURN);
+        EXPECT_TRUE(RunUntil([&] { return std::abs(spin->GetValue() - c.value) < 1e-9; }, 2000))
+            << "value " << spin->GetValue();
+        EXPECT_NE(wxNOT_FOUND, spin->GetTextValue().Find(mark)) << spin->GetTextValue();
+    }
+    Click(w->m_buttonSaveCloseOther);
+    EXPECT_EQ("4.7", ModSettings.FlightSpeedMult);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageTest,
+                         ::testing::Values(English, Carried[0], Carried[1], Carried[2]),
+                         LanguageName);
