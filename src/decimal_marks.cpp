@@ -14,7 +14,9 @@ namespace {
 #ifdef __WXGTK__
 // The native field is a GtkSpinButton, itself an entry; it parses both marks once the text is
 // complete (g_strtod), but the typed mark must be the one the field shows to read as one value.
-wxWindow* KeySource(wxSpinCtrlDouble* spin) { return spin; }
+wxWindow* KeySource(wxSpinCtrlDouble* spin) {
+    return spin;
+}
 
 void InsertAtCursor(wxSpinCtrlDouble* spin, const wxString& text) {
     GtkEditable* editable = GTK_EDITABLE(spin->GetHandle());
@@ -26,7 +28,9 @@ void InsertAtCursor(wxSpinCtrlDouble* spin, const wxString& text) {
 #else
 // Elsewhere the field is wxWidgets' own: a text box beside spin buttons, read with the
 // locale's rules, which take a point as a thousands separator where the mark is a comma.
-wxWindow* KeySource(wxSpinCtrlDouble* spin) { return spin->GetText(); }
+wxWindow* KeySource(wxSpinCtrlDouble* spin) {
+    return spin->GetText();
+}
 
 void InsertAtCursor(wxSpinCtrlDouble* spin, const wxString& text) {
     spin->GetText()->WriteText(text);

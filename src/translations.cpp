@@ -66,6 +66,11 @@ private:
     wxFileTranslationsLoader m_files;
 };
 
+// The caption of the toolkit's error box, which the toolkit looks up itself. Its catalogue
+// translates it where the system has one (Debian ships none for Brazilian Portuguese); ours
+// carry it as well, so that box never mixes two languages.
+[[maybe_unused]] constexpr const char* ToolkitTexts[] = {wxTRANSLATE("%s Error")};
+
 } // namespace
 
 wxArrayString CarriedLanguages() {

@@ -8,10 +8,13 @@ from person import DEFAULT_INI, GameFolder, Program
 
 
 class ProgramTestCase(unittest.TestCase):
+    # The system locale the program is started with.
+    LOCALE = "C.UTF-8"
+
     def start(self, **folder_options):
         """Makes a game folder with these options and starts the program in it."""
         self.folder = GameFolder(**folder_options)
-        self.program = Program(self.folder)
+        self.program = Program(self.folder, locale=self.LOCALE)
         self.addCleanup(self._finish, self.program, self.folder)
         return self.program
 

@@ -143,11 +143,14 @@ class GameFolder:
 class Program:
     """The tool started as its own process, working directory in the game's tool folder."""
 
-    def __init__(self, folder, exe=None):
+    def __init__(self, folder, exe=None, locale="C.UTF-8"):
         self.log_path = folder.root / "program.log"
+        # The program speaks the system's language: English unless a test asks for another.
+        environment = {k: v for k, v in os.environ.items() if k != "LANGUAGE"}
+        environment["LC_ALL"] = locale
         with open(self.log_path, "wb") as log:
             self.process = subprocess.Popen(
-                [*LAUNCHER, str(exe or EXE)], cwd=folder.tool, stdout=log,
+                [*LAUNCHER, str(exe or EXE)], cwd=folder.tool, env=environment, stdout=log,
                 stderr=subprocess.STDOUT
             )
         self._app = None

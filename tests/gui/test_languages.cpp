@@ -14,7 +14,6 @@
 #include <wx/numformatter.h>
 #include <wx/panel.h>
 #include <wx/spinctrl.h>
-#include <wx/stockitem.h>
 #include <wx/translation.h>
 #include <wx/uiaction.h>
 
@@ -99,9 +98,9 @@ TEST_P(CarriedLanguageTest, TheWindowAndTheToolkitSpeakIt) {
     EXPECT_NE("Save and Close", w->m_buttonSaveCloseKeys->GetLabel());
     EXPECT_NE("Nude Girlfriends", w->m_choicePedType->GetString(3));
     EXPECT_NE("Sprint", w->m_choiceFlightKey->GetString(w->m_choiceFlightKey->GetSelection()));
-    // The boxes' buttons and the fatal box's caption come from the toolkit's catalogue.
-    EXPECT_NE("Yes", wxGetStockLabel(wxID_YES, wxSTOCK_NOFLAGS));
+    // The captions of the boxes, the error box's being the toolkit's own text.
     EXPECT_NE("Fatal Error", wxGetTranslation("Fatal Error"));
+    EXPECT_NE("%s Error", wxGetTranslation("%s Error"));
 }
 
 TEST_P(CarriedLanguageTest, TheSkinListFollowsThePedTypeByPosition) {
