@@ -20,6 +20,7 @@
 #include "gui_test_support.h"
 #include "main_window.h"
 #include "pictures.h"
+#include "settings/key_codes.h"
 #include "settings/mod_settings.h"
 #include "skins/skin_catalogue.h"
 #include "translations.h"
@@ -63,6 +64,7 @@ protected:
             DestroyWindow(w);
         }
         wxTranslations::Set(nullptr);
+        SetKeyMessageTranslator(nullptr);
         unsetenv("LC_ALL");
         std::setlocale(LC_ALL, "C");
     }
@@ -101,6 +103,11 @@ TEST_P(CarriedLanguageTest, TheWindowAndTheToolkitSpeakIt) {
     // The captions of the boxes, the error box's being the toolkit's own text.
     EXPECT_NE("Fatal Error", wxGetTranslation("Fatal Error"));
     EXPECT_NE("%s Error", wxGetTranslation("%s Error"));
+    // The settings library's own message about a key code in the file.
+    const std::string keyError = GetGTAVKey(5, true).error;
+    EXPECT_EQ(std::string::npos, keyError.find("Invalid Virtual Key")) << keyError;
+    EXPECT_NE(std::string::npos, keyError.find("[ 5 ]")) << keyError;
+    EXPECT_NE(std::string::npos, keyError.find(" 9 ")) << keyError;
 }
 
 TEST_P(CarriedLanguageTest, TheSkinListFollowsThePedTypeByPosition) {
