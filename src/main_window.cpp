@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include <wx/eventfilter.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 
@@ -7,6 +8,7 @@
 #include "bindings.h"
 #include "toolkit_style.h"
 #include "window_ids.h"
+#include "windowless_crossing.h"
 
 DravCfg::DravCfg(wxWindow* /*parent*/, wxWindowID /*id*/, const wxString& title,
                  const wxPoint& /*pos*/, const wxSize& size, long /*style*/, const wxString& name) {
@@ -34,9 +36,11 @@ DravCfg::DravCfg(wxWindow* /*parent*/, wxWindowID /*id*/, const wxString& title,
 
     Centre(wxBOTH);
     ConnectHandlers();
+    m_windowlessCrossing = ForwardWindowlessCrossing(this);
 }
 
 DravCfg::~DravCfg() {
+    m_windowlessCrossing.reset();
     DisconnectHandlers();
 }
 

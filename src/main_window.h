@@ -1,6 +1,8 @@
 // The tool's only window: a caption-less frame holding four pages as sibling panels.
 #pragma once
 
+#include <memory>
+
 #include <wx/frame.h>
 #include <wx/timer.h>
 
@@ -12,6 +14,7 @@ class wxBoxSizer;
 class wxButton;
 class wxCheckBox;
 class wxChoice;
+class wxEventFilter;
 class wxListBox;
 class wxPanel;
 class wxSpinCtrlDouble;
@@ -213,6 +216,9 @@ private:
     // Remembers the file's bytes (as just loaded or written) and the values the tool has now.
     void RememberSettingsFile(bool existed, std::string bytes);
     wxWindow* BindingWindow(int id);
+
+    // Enter and leave events for the labels and drop-downs, where the toolkit gives them none.
+    std::unique_ptr<wxEventFilter> m_windowlessCrossing;
 
 public:
     // Connect / disconnect every row of the binding table; each returns how many rows it

@@ -8,6 +8,7 @@
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 #include <wx/toplevel.h>
+#include <wx/utils.h>
 
 #include "main_window.h"
 #include "seams.h"
@@ -81,9 +82,9 @@ void StopFollowingDrag(DravCfg& window) {
     }
 }
 
-// The pointer's place on the screen, converted by the window that reported it: the press
-// comes from the surface and, under GTK, the drag's motion from its page.
-wxPoint PointerOnScreen(DravCfg& window, const wxMouseEvent& event) {
+// Where the press happened on the screen, converted by the window that reported it (the
+// window is not moving yet, so its place still matches the event's).
+wxPoint PressOnScreen(DravCfg& window, const wxMouseEvent& event) {
     auto* source = wxDynamicCast(event.GetEventObject(), wxWindow);
     return (source != nullptr ? source : &window)->ClientToScreen(event.GetPosition());
 }
@@ -96,12 +97,15 @@ void DravCfg::OnDragStart(wxMouseEvent& event) {
         surface->CaptureMouse();
         FollowDrag(*this, surface);
     }
-    m_dragOffset = PointerOnScreen(*this, event) - GetPosition();
+    m_dragOffset = PressOnScreen(*this, event) - GetPosition();
 }
 
 void DravCfg::OnDragMove(wxMouseEvent& event) {
     if (event.Dragging() && event.LeftIsDown()) {
-        Move(PointerOnScreen(*this, event) - m_dragOffset);
+        // The pointer's screen position now, not the event's: the event's place is relative
+        // to where the window was when the pointer moved, and a quick drag queues several
+        // motions before the first Move lands, so those places are stale by then.
+        Move(wxGetMousePosition() - m_dragOffset);
     }
 }
 

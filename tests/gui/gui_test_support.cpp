@@ -7,6 +7,7 @@
 
 #include <wx/app.h>
 #include <wx/evtloop.h>
+#include <wx/uiaction.h>
 #include <wx/utils.h>
 
 #include "app.h"
@@ -141,6 +142,18 @@ void SendMouse(wxWindow* window, wxEventType type) {
     event.SetId(window->GetId());
     event.SetEventObject(window);
     window->GetEventHandler()->ProcessEvent(event);
+}
+
+void MovePointer(wxUIActionSimulator& sim, wxPoint to) {
+    sim.MouseMove(to);
+    wxYield();
+    RunUntil([to] { return wxGetMousePosition() == to; }, 1000);
+    RunFor(30);
+}
+
+wxPoint ScreenCentre(const wxWindow* control) {
+    const wxRect r = control->GetScreenRect();
+    return {r.x + r.width / 2, r.y + r.height / 2};
 }
 
 } // namespace guitest

@@ -8,10 +8,12 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <wx/gdicmn.h>
 #include <wx/log.h>
 #include <wx/testing.h>
 
 class DravCfg;
+class wxUIActionSimulator;
 
 // A modal box nobody expected fails the running test instead of asserting.
 class GTestModalHook : public wxTestingModalHook {
@@ -28,6 +30,10 @@ protected:
 // Test failures show texts as text rather than as lists of characters.
 inline void PrintTo(const wxString& text, std::ostream* out) {
     *out << '"' << text.utf8_string() << '"';
+}
+
+inline void PrintTo(const wxPoint& point, std::ostream* out) {
+    *out << "(" << point.x << ", " << point.y << ")";
 }
 
 namespace guitest {
@@ -97,6 +103,12 @@ void DestroyWindow(DravCfg* window);
 // Sends a command event as the control would when the user uses it.
 void Click(wxWindow* control);
 void SendMouse(wxWindow* window, wxEventType type);
+
+// Moves the real pointer (XTest on X) and waits until the display reports it there and the
+// events it caused have been handled.
+void MovePointer(wxUIActionSimulator& sim, wxPoint to);
+// The middle of a control on the screen, taken from where it is now.
+wxPoint ScreenCentre(const wxWindow* control);
 
 std::string ReadFile(const std::filesystem::path& path);
 // The built default settings text, for comparisons.

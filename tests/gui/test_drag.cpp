@@ -1,4 +1,5 @@
-// Dragging the caption-less window with real pointer input on the X display.
+// Dragging the caption-less window with real pointer input on the X display: slow moves
+// through wxUIActionSimulator, fast bursts straight through XTest.
 #include <vector>
 
 #include <wx/bmpbuttn.h>
@@ -11,6 +12,7 @@
 
 #include "gui_test_support.h"
 #include "main_window.h"
+#include "pointer_burst.h"
 #include "settings/mod_settings.h"
 
 using namespace guitest;
@@ -34,6 +36,14 @@ protected:
         DestroyWindow(w);
     }
 
+    void OpenPage(wxWindow* button, wxWindow* shownAtTheEnd) {
+        if (button != nullptr) {
+            Click(button);
+        }
+        ASSERT_TRUE(RunUntil([&] { return shownAtTheEnd->IsShownOnScreen(); }));
+        RunFor(100);
+    }
+
     void OpenSkinPage() {
         Click(w->m_buttonSelectSkin);
         ASSERT_TRUE(w->m_panelSkin->IsShown());
@@ -43,11 +53,7 @@ protected:
         RunFor(100);
     }
 
-    void MovePointer(wxPoint to) {
-        sim.MouseMove(to);
-        wxYield();
-        RunUntil([to] { return wxGetMousePosition() == to; }, 1000);
-    }
+    void MovePointer(wxPoint to) { guitest::MovePointer(sim, to); }
 
     // Presses the button at `at`, moves the pointer by `Movement` in five steps and lets go.
     // When the window should follow, each step waits for it to get there.
@@ -70,9 +76,25 @@ protected:
         RunFor(100);
     }
 
-    static wxPoint Centre(wxWindow* control) {
-        const wxRect r = control->GetScreenRect();
-        return {r.x + r.width / 2, r.y + r.height / 2};
+    // Presses at `at`, sends the whole path (offsets from `at`) as one burst, lets the
+    // program catch up, and lets go.
+    void BurstDragFrom(wxPoint at, const std::vector<wxPoint>& offsets) {
+        MovePointer(at);
+        PointerBurst burst;
+        ASSERT_TRUE(burst.Ready());
+        const wxPoint start = w->GetPosition();
+        burst.Button(true);
+        RunUntil([] { return wxWindow::GetCapture() != nullptr; }, 1000);
+        std::vector<std::pair<int, int>> path;
+        for (const wxPoint& offset : offsets) {
+            path.emplace_back(at.x + offset.x, at.y + offset.y);
+        }
+        burst.Moves(path);
+        RunUntil([&] { return w->GetPosition() == start + offsets.back(); }, 2000);
+        RunFor(100);
+        burst.Button(false);
+        RunUntil([] { return wxWindow::GetCapture() == nullptr; }, 1000);
+        RunFor(100);
     }
 
     GameFolder game;
@@ -80,69 +102,125 @@ protected:
     wxUIActionSimulator sim;
 };
 
+wxPoint SkinBackground(const DravCfg& w) {
+    // The gap below the help text shows the page's own background.
+    const wxRect help = w.m_staticTextSkinHelp->GetScreenRect();
+    return {help.x + help.width / 2, help.GetBottom() + 20};
+}
+
+// The six places a drag starts from, and the page each lies on.
+struct SurfaceCase {
+    const char* name;
+    int page;                             // 0 main, 1 keys, 2 other, 3 skin
+    wxWindow* (*control)(const DravCfg&); // nullptr: the skin page's own background
+};
+
+const SurfaceCase Surfaces[] = {
+    {"MainBanner", 0, [](const DravCfg& w) -> wxWindow* { return w.m_bitmapMainHeader; }},
+    {"KeysBanner", 1, [](const DravCfg& w) -> wxWindow* { return w.m_bitmapKeysHeader; }},
+    {"OtherBanner", 2, [](const DravCfg& w) -> wxWindow* { return w.m_bitmapOtherHeader; }},
+    {"SkinBackground", 3, nullptr},
+    {"SkinTitle", 3, [](const DravCfg& w) -> wxWindow* { return w.m_staticTextSkinTitle; }},
+    {"SkinHelp", 3, [](const DravCfg& w) -> wxWindow* { return w.m_staticTextSkinHelp; }},
+};
+
+void PrintTo(const SurfaceCase& surface, std::ostream* out) {
+    *out << surface.name;
+}
+
+class SurfaceDragTest : public DragTest, public ::testing::WithParamInterface<SurfaceCase> {
+protected:
+    void SetUp() override {
+        DragTest::SetUp();
+        switch (GetParam().page) {
+        case 1:
+            ASSERT_NO_FATAL_FAILURE(OpenPage(w->m_buttonSetKeys, w->m_bitmapKeysHeader));
+            break;
+        case 2:
+            ASSERT_NO_FATAL_FAILURE(OpenPage(w->m_buttonMore, w->m_bitmapOtherHeader));
+            break;
+        case 3:
+            ASSERT_NO_FATAL_FAILURE(OpenSkinPage());
+            ASSERT_EQ(w->m_panelSkin, wxFindWindowAtPoint(SkinBackground(*w)));
+            break;
+        default:
+            break;
+        }
+    }
+    wxPoint At() const {
+        return GetParam().control ? ScreenCentre(GetParam().control(*w)) : SkinBackground(*w);
+    }
+    // Where the press was, seen from the window: after the drag it is under the pointer again.
+    void ExpectWindowUnderThePointer(wxPoint pressInWindow) {
+        EXPECT_EQ(pressInWindow, wxGetMousePosition() - w->GetScreenPosition());
+    }
+};
+
 } // namespace
 
-TEST_F(DragTest, BannersMoveTheWindowByThePointersMovement) {
+TEST_P(SurfaceDragTest, SlowDragMovesTheWindowByThePointersMovement) {
+    const wxPoint start = w->GetPosition();
+    const wxSize size = w->GetSize();
+    const wxPoint at = At();
+
+    DragFrom(at, true);
+
+    EXPECT_EQ(start + Movement, w->GetPosition());
+    EXPECT_EQ(size, w->GetSize());
+    ExpectWindowUnderThePointer(at - w->GetScreenPosition() + Movement);
+    EXPECT_EQ(nullptr, wxWindow::GetCapture()) << "capture kept after the release";
+    // Released: moving the pointer on no longer moves the window.
+    MovePointer(at + Movement + wxPoint(30, 30));
+    RunFor(100);
+    EXPECT_EQ(start + Movement, w->GetPosition());
+}
+
+// Motion events arriving faster than the window moves must not leave it behind the pointer.
+TEST_P(SurfaceDragTest, FastBurstsEndWithTheWindowUnderThePointer) {
     const struct {
-        const char* page;
-        wxWindow* header;
-        std::vector<wxWindow*> buttonsToGetThere;
-    } cases[] = {
-        {"main", w->m_bitmapMainHeader, {}},
-        {"keys", w->m_bitmapKeysHeader, {w->m_buttonSetKeys}},
-        {"other", w->m_bitmapOtherHeader, {w->m_buttonCloseKeys, w->m_buttonMore}},
+        const char* burst;
+        std::vector<wxPoint> offsets;
+    } bursts[] = {
+        {"two moves", {{10, 5}, {50, 20}}},
+        {"zigzag",
+         {{3, 1},
+          {9, 4},
+          {20, 6},
+          {14, 15},
+          {-6, 22},
+          {-25, 10},
+          {-12, -8},
+          {8, -3},
+          {30, 12},
+          {44, 30},
+          {2, 40},
+          {-35, 25}}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.page);
-        for (wxWindow* button : c.buttonsToGetThere) {
-            Click(button);
-        }
-        ASSERT_TRUE(RunUntil([&] { return c.header->IsShownOnScreen(); }));
-        RunFor(100);
+    for (const auto& b : bursts) {
+        SCOPED_TRACE(b.burst);
         const wxPoint start = w->GetPosition();
         const wxSize size = w->GetSize();
+        const wxPoint at = At();
+        const wxPoint pressInWindow = at - w->GetScreenPosition();
 
-        DragFrom(Centre(c.header), true);
+        BurstDragFrom(at, b.offsets);
 
-        EXPECT_EQ(start + Movement, w->GetPosition());
+        EXPECT_EQ(start + b.offsets.back(), w->GetPosition());
         EXPECT_EQ(size, w->GetSize());
+        ExpectWindowUnderThePointer(pressInWindow);
         EXPECT_EQ(nullptr, wxWindow::GetCapture()) << "capture kept after the release";
-        // Released: moving the pointer on no longer moves the window.
-        MovePointer(Centre(c.header) + wxPoint(30, 30));
-        RunFor(100);
-        EXPECT_EQ(start + Movement, w->GetPosition());
-    }
-}
-
-TEST_F(DragTest, RightButtonOnTheBannerDoesNotDrag) {
-    const wxPoint start = w->GetPosition();
-    DragFrom(Centre(w->m_bitmapMainHeader), false, wxMOUSE_BTN_RIGHT);
-    EXPECT_EQ(start, w->GetPosition());
-}
-
-TEST_F(DragTest, SkinPageBackgroundTitleAndHelpDrag) {
-    ASSERT_NO_FATAL_FAILURE(OpenSkinPage());
-    // The 40-pixel gap below the help text shows the page's own background.
-    const wxRect help = w->m_staticTextSkinHelp->GetScreenRect();
-    const wxPoint background(help.x + help.width / 2, help.GetBottom() + 20);
-    ASSERT_EQ(w->m_panelSkin, wxFindWindowAtPoint(background));
-
-    const struct {
-        const char* surface;
-        wxPoint at;
-    } cases[] = {
-        {"background", background},
-        {"title", Centre(w->m_staticTextSkinTitle)},
-        {"help text", Centre(w->m_staticTextSkinHelp)},
-    };
-    for (const auto& c : cases) {
-        const wxPoint start = w->GetPosition();
-        DragFrom(c.at, true);
-        EXPECT_EQ(start + Movement, w->GetPosition()) << c.surface;
-        EXPECT_EQ(nullptr, wxWindow::GetCapture()) << c.surface;
         w->Move(start);
         RunFor(100);
     }
+}
+
+INSTANTIATE_TEST_SUITE_P(Surfaces, SurfaceDragTest, ::testing::ValuesIn(Surfaces),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DragTest, RightButtonOnTheBannerDoesNotDrag) {
+    const wxPoint start = w->GetPosition();
+    DragFrom(ScreenCentre(w->m_bitmapMainHeader), false, wxMOUSE_BTN_RIGHT);
+    EXPECT_EQ(start, w->GetPosition());
 }
 
 TEST_F(DragTest, SkinListAndPreviewDoNotDrag) {
