@@ -10,6 +10,7 @@
 
 #include "main_window.h"
 #include "page_widgets.h"
+#include "setting_controls.h"
 #include "settings/key_codes.h"
 #include "window_ids.h"
 
@@ -20,26 +21,25 @@ struct KeyRow {
     const char* label;
     wxStaticText* DravCfg::*labelMember;
     wxChoice* DravCfg::*choiceMember;
-    int initialPosition; // position of the default key code
 };
 
 const KeyRow KeyRows[] = {
     {WindowId::StaticTextSwapKey, wxTRANSLATE("Possession Key"), &DravCfg::m_staticTextSwapKey,
-     &DravCfg::m_choiceSwapKey, 9},
+     &DravCfg::m_choiceSwapKey},
     {WindowId::StaticTextDeadPossessionKey, wxTRANSLATE("Possess Dead Peds Key"),
-     &DravCfg::m_staticTextDeadPossessionKey, &DravCfg::m_choiceDeadPossessionKey, 6},
+     &DravCfg::m_staticTextDeadPossessionKey, &DravCfg::m_choiceDeadPossessionKey},
     {WindowId::StaticTextCJKey, wxTRANSLATE("Swap to CJ Key"), &DravCfg::m_staticTextCJKey,
-     &DravCfg::m_choiceCJKey, 5},
+     &DravCfg::m_choiceCJKey},
     {WindowId::StaticTextFlightKey, wxTRANSLATE("Flight Key"), &DravCfg::m_staticTextFlightKey,
-     &DravCfg::m_choiceFlightKey, 9},
+     &DravCfg::m_choiceFlightKey},
     {WindowId::StaticTextFlightHighKey, wxTRANSLATE("Flight High Speed Key"),
-     &DravCfg::m_staticTextFlightHighKey, &DravCfg::m_choiceFlightHighKey, 9},
+     &DravCfg::m_staticTextFlightHighKey, &DravCfg::m_choiceFlightHighKey},
     {WindowId::StaticTextIncreaseHeightKey, wxTRANSLATE("Increase Height Key"),
-     &DravCfg::m_staticTextIncreaseHeightKey, &DravCfg::m_choiceIncreaseHeightKey, 1},
+     &DravCfg::m_staticTextIncreaseHeightKey, &DravCfg::m_choiceIncreaseHeightKey},
     {WindowId::StaticTextDecreaseHeightKey, wxTRANSLATE("Decrease Height Key"),
-     &DravCfg::m_staticTextDecreaseHeightKey, &DravCfg::m_choiceDecreaseHeightKey, 2},
+     &DravCfg::m_staticTextDecreaseHeightKey, &DravCfg::m_choiceDecreaseHeightKey},
     {WindowId::StaticTextExitFlightModeKey, wxTRANSLATE("Exit Flight Mode Key"),
-     &DravCfg::m_staticTextExitFlightModeKey, &DravCfg::m_choiceExitFlightModeKey, 8},
+     &DravCfg::m_staticTextExitFlightModeKey, &DravCfg::m_choiceExitFlightModeKey},
 };
 
 wxArrayString ActionNames() {
@@ -75,7 +75,7 @@ void DravCfg::BuildKeysPage(wxBoxSizer* sizerFrame) {
         // Each choice follows its label in creation order, so its id is the label's plus one.
         auto* choice =
             new wxChoice(page, row.labelId + 1, wxDefaultPosition, wxDefaultSize, actions);
-        choice->SetSelection(row.initialPosition);
+        choice->SetSelection(DefaultKeyPosition(row.choiceMember));
         this->*row.choiceMember = choice;
         sizerKeysRow->Add(choice, 0, wxALL, 2);
         sizerKeysList->Add(sizerKeysRow, 0, wxEXPAND, 5);

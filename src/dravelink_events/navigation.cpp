@@ -1,16 +1,13 @@
 // Page changes, the title line and the presentation toggle.
 #include <wx/bmpbuttn.h>
-#include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/intl.h>
 #include <wx/listbox.h>
 #include <wx/panel.h>
-#include <wx/spinctrl.h>
 #include <wx/stattext.h>
 
-#include "dravelink_events/page_fields.h"
 #include "main_window.h"
-#include "settings/decimal_text.h"
+#include "setting_controls.h"
 #include "settings/mod_settings.h"
 #include "window_ids.h"
 
@@ -133,19 +130,11 @@ void DravCfg::OnSelectSkin(wxCommandEvent& /*event*/) {
 }
 
 void DravCfg::ResetKeysPage() {
-    for (const auto& key : page_fields::KeysPageChoices) {
-        (this->*key.control)->SetSelection(ModSettings.*key.position);
-    }
+    FillPage(*this, ModSettings, SettingsPage::Keys);
 }
 
 void DravCfg::ResetOtherPage() {
-    // The spin fields clamp a value outside their range, and a text that is no number gives 0.
-    for (const auto& decimal : page_fields::OtherPageDecimals) {
-        (this->*decimal.control)->SetValue(ParseDecimal(ModSettings.*decimal.text));
-    }
-    for (const auto& flag : page_fields::OtherPageFlags) {
-        (this->*flag.control)->SetValue(ModSettings.*flag.flag);
-    }
+    FillPage(*this, ModSettings, SettingsPage::Other);
 }
 
 void DravCfg::OnClose(wxCommandEvent& event) {

@@ -1,17 +1,13 @@
 // The save buttons: writing the settings file and committing the keys and flight pages.
-#include <wx/checkbox.h>
-#include <wx/choice.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/panel.h>
-#include <wx/spinctrl.h>
 #include <wx/stattext.h>
 
-#include "dravelink_events/page_fields.h"
 #include "main_window.h"
 #include "seams.h"
-#include "settings/decimal_text.h"
+#include "setting_controls.h"
 #include "settings/ini_file.h"
 #include "settings/mod_settings.h"
 #include "window_ids.h"
@@ -22,37 +18,11 @@ constexpr unsigned WritePauseMs = 1000;
 constexpr unsigned ClosePauseMs = 500;
 constexpr int TitleRestoreMs = 3500;
 
-struct MainPageFlag {
-    wxCheckBox* DravCfg::*control;
-    bool ModSettingsRecord::*value;
-};
-using R = ModSettingsRecord;
-const MainPageFlag MainPageFlags[] = {
-    {&DravCfg::m_checkEnableMod, &R::EnableMod},
-    {&DravCfg::m_checkUseGamepad, &R::UseGamepad},
-    {&DravCfg::m_checkSwapMode, &R::SwapMode},
-    {&DravCfg::m_checkPossessCurse, &R::PossessCurse},
-    {&DravCfg::m_checkInmortalPossessCurse, &R::InmortalPossessCurse},
-    {&DravCfg::m_checkLegalAssassinMode, &R::LegalAssassinMode},
-    {&DravCfg::m_checkPedPersonality, &R::PedPersonality},
-    {&DravCfg::m_checkSetLastSkinOnLoad, &R::SetLastSkinOnLoad},
-    {&DravCfg::m_checkFlightFireEffect, &R::FlightFireEffect},
-    {&DravCfg::m_checkFlightSetImmunities, &R::FlightSetImmunities},
-    {&DravCfg::m_checkOldCJSwapFailAnim, &R::OldCJSwapFailAnim},
-    {&DravCfg::m_checkDeadEffect, &R::EnableDeadEffect},
-    {&DravCfg::m_checkCJPedBehaviorMode, &R::CJPedBehaviorMode},
-    {&DravCfg::m_checkRemovePedGenderLimits, &R::RemovePedGenderLimits},
-};
-
 // What a save writes: the main page's controls, which are the live values of their keys, and
 // the record for every other key.
 ModSettingsRecord ValuesToSave(const DravCfg& window) {
     ModSettingsRecord values = ModSettings;
-    for (const MainPageFlag& flag : MainPageFlags) {
-        values.*flag.value = (window.*flag.control)->GetValue();
-    }
-    values.PossessionMode = window.m_choicePossessionMode->GetSelection();
-    values.DeadEffectSpeed = FormatDecimal(window.m_spinDeadEffectSpeed->GetValue());
+    CommitPage(window, values, SettingsPage::Main);
     return values;
 }
 
@@ -69,20 +39,19 @@ void ReportWriteFailure(const std::string& reason) {
                wxString::FromUTF8(reason));
 }
 
-void CommitKeysPage(const DravCfg& window) {
-    for (const auto& key : page_fields::KeysPageChoices) {
-        ModSettings.*key.position = (window.*key.control)->GetSelection();
-    }
-}
-
-void CommitOtherPage(const DravCfg& window) {
-    for (const auto& decimal : page_fields::OtherPageDecimals) {
-        ModSettings.*decimal.text = FormatDecimal((window.*decimal.control)->GetValue());
-    }
-    for (const auto& flag : page_fields::OtherPageFlags) {
-        ModSettings.*flag.flag = (window.*flag.control)->GetValue();
-    }
-}
+// The pages that edit the record: their "Save and Close", title line, settings and panel.
+struct EditorPage {
+    int saveAndClose;
+    wxStaticText* DravCfg::*title;
+    SettingsPage page;
+    wxPanel* DravCfg::*panel;
+};
+const EditorPage EditorPages[] = {
+    {WindowId::ButtonSaveCloseKeys, &DravCfg::m_staticTextKeysTitle, SettingsPage::Keys,
+     &DravCfg::m_panelKeys},
+    {WindowId::ButtonSaveCloseOther, &DravCfg::m_staticTextOtherTitle, SettingsPage::Other,
+     &DravCfg::m_panelOther},
+};
 
 } // namespace
 
@@ -136,30 +105,23 @@ void DravCfg::OnSave(wxCommandEvent& /*event*/) {
 }
 
 void DravCfg::OnSaveAndClose(wxCommandEvent& event) {
-    switch (event.GetId()) {
-    case WindowId::ButtonSaveCloseMain:
+    if (event.GetId() == WindowId::ButtonSaveCloseMain) {
         // After a failed write the window stays, so the cause can be fixed and saved again.
         if (WriteSettingsFile()) {
             seams::Pause(ClosePauseMs);
             HideWithEffect(wxSHOW_EFFECT_BLEND, 200);
             Close(false);
         }
-        break;
-    case WindowId::ButtonSaveCloseKeys:
-        ShowStatusNow(m_staticTextKeysTitle, _("Settings Saved on Memory!"));
-        CommitKeysPage(*this);
-        seams::Pause(ClosePauseMs);
-        ReturnToMain(m_panelKeys);
-        SetFocus();
-        break;
-    case WindowId::ButtonSaveCloseOther:
-        ShowStatusNow(m_staticTextOtherTitle, _("Settings Saved on Memory!"));
-        CommitOtherPage(*this);
-        seams::Pause(ClosePauseMs);
-        ReturnToMain(m_panelOther);
-        SetFocus();
-        break;
-    default:
-        break;
+        return;
+    }
+    // The keys and flight pages keep their values in memory until a save writes them.
+    for (const EditorPage& editor : EditorPages) {
+        if (event.GetId() == editor.saveAndClose) {
+            ShowStatusNow(this->*editor.title, _("Settings Saved on Memory!"));
+            CommitPage(*this, ModSettings, editor.page);
+            seams::Pause(ClosePauseMs);
+            ReturnToMain(this->*editor.panel);
+            SetFocus();
+        }
     }
 }

@@ -3,19 +3,15 @@
 #include <string>
 #include <string_view>
 
-#include <wx/checkbox.h>
-#include <wx/choice.h>
 #include <wx/evtloop.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/msgdlg.h>
-#include <wx/spinctrl.h>
 
-#include "dravelink_events/page_fields.h"
 #include "main_window.h"
+#include "setting_controls.h"
 #include "resources/embedded_resources.h"
-#include "settings/decimal_text.h"
 #include "settings/ini_file.h"
 #include "settings/mod_settings.h"
 
@@ -83,74 +79,16 @@ void OfferSettingsFile() {
     }
 }
 
-using R = ModSettingsRecord;
-using CheckFill = page_fields::FlagField;
-using ChoiceFill = page_fields::KeyChoiceField;
-
-const CheckFill ModChecks[] = {
-    {&DravCfg::m_checkEnableMod, &R::EnableMod},
-    {&DravCfg::m_checkUseGamepad, &R::UseGamepad},
-    {&DravCfg::m_checkSwapMode, &R::SwapMode},
-    {&DravCfg::m_checkPossessCurse, &R::PossessCurse},
-    {&DravCfg::m_checkInmortalPossessCurse, &R::InmortalPossessCurse},
-};
-const CheckFill BehaviourChecks[] = {
-    {&DravCfg::m_checkLegalAssassinMode, &R::LegalAssassinMode},
-    {&DravCfg::m_checkPedPersonality, &R::PedPersonality},
-    {&DravCfg::m_checkSetLastSkinOnLoad, &R::SetLastSkinOnLoad},
-    {&DravCfg::m_checkFlightFireEffect, &R::FlightFireEffect},
-    {&DravCfg::m_checkFlightSetImmunities, &R::FlightSetImmunities},
-    {&DravCfg::m_checkOldCJSwapFailAnim, &R::OldCJSwapFailAnim},
-    {&DravCfg::m_checkDeadEffect, &R::EnableDeadEffect},
-};
-const CheckFill PedChecks[] = {
-    {&DravCfg::m_checkCJPedBehaviorMode, &R::CJPedBehaviorMode},
-    {&DravCfg::m_checkRemovePedGenderLimits, &R::RemovePedGenderLimits},
-    {&DravCfg::m_checkPedMode18Plus, &R::PedMode18Plus},
-};
-const ChoiceFill KeyChoices[] = {
-    {&DravCfg::m_choiceDeadPossessionKey, &R::DeadPossessionKey},
-    {&DravCfg::m_choiceSwapKey, &R::SwapKey},
-    {&DravCfg::m_choiceCJKey, &R::CJkey},
-    {&DravCfg::m_choiceFlightKey, &R::FlightKey},
-    {&DravCfg::m_choiceFlightHighKey, &R::FlightHighKey},
-    {&DravCfg::m_choiceIncreaseHeightKey, &R::IncreaseHeightKey},
-    {&DravCfg::m_choiceDecreaseHeightKey, &R::DecreaseHeightKey},
-    {&DravCfg::m_choiceExitFlightModeKey, &R::ExitFlightModeKey},
-};
-
-// None of these setters sends a change event; the spin fields clamp to their range.
-template <std::size_t N> void Fill(DravCfg& window, const CheckFill (&rows)[N]) {
-    for (const CheckFill& row : rows) {
-        (window.*row.control)->SetValue(ModSettings.*row.flag);
-    }
-}
-template <std::size_t N> void Fill(DravCfg& window, const ChoiceFill (&rows)[N]) {
-    for (const ChoiceFill& row : rows) {
-        (window.*row.control)->SetSelection(ModSettings.*row.position);
-    }
-}
-template <std::size_t N>
-void Fill(DravCfg& window, const std::array<page_fields::DecimalField, N>& rows) {
-    for (const page_fields::DecimalField& row : rows) {
-        (window.*row.control)->SetValue(ParseDecimal(ModSettings.*row.text));
-    }
-}
-
 } // namespace
 
+// Every page's controls from the record; the skin selector and the "Last Skin ID" box follow
+// the stored skin.
 void DravCfg::FillControls() {
-    DravCfg& window = *this;
-    Fill(window, ModChecks);
-    window.m_choicePossessionMode->SetSelection(ModSettings.PossessionMode);
-    Fill(window, BehaviourChecks);
-    window.m_spinDeadEffectSpeed->SetValue(ParseDecimal(ModSettings.DeadEffectSpeed));
-    window.RestoreSkinSelection();
-    window.ShowLastSkinText();
-    Fill(window, PedChecks);
-    Fill(window, KeyChoices);
-    Fill(window, page_fields::OtherPageDecimals);
-    window.m_checkUseFlightCamera->SetValue(ModSettings.UseFlightCamera);
+    for (SettingsPage page : {SettingsPage::Main, SettingsPage::Keys, SettingsPage::Other}) {
+        FillPage(*this, ModSettings, page);
+    }
+    RestoreSkinSelection();
+    ShowLastSkinText();
 }
 
 void DravCfg::OnStartTimer(wxTimerEvent& /*event*/) {

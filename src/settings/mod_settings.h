@@ -1,7 +1,9 @@
-// The in-memory settings record and the table of the 34 settings keys.
+// The in-memory settings record and the table of the 34 settings keys, both made from
+// settings_table.inc.
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -10,60 +12,62 @@
 // Path of the settings file, relative to the working directory.
 const std::string& SettingsFilePath();
 
-// Field names follow the keys of the settings file. Key fields hold the choice position
-// (0 to 11), not the key code; decimals hold the text as read or last formatted.
+// How a value is stored in the file (and held in the record).
+enum class ValueForm { Flag, Mode, SkinId, SkinName, KeyCode, Decimal };
+
+// The page whose control shows a setting (see settings_table.inc).
+enum class SettingsPage { None, Main, Keys, Other, Skin };
+
+// The record's field type for each form, and its value at process start (not the file default).
+template <ValueForm F> struct FormField {
+    using Type = int; // Mode, SkinId, and KeyCode (the choice position 0 to 11, not the code)
+    static constexpr int kInitial = 0;
+};
+template <> struct FormField<ValueForm::Flag> {
+    using Type = bool;
+    static constexpr bool kInitial = true;
+};
+template <> struct FormField<ValueForm::SkinName> {
+    using Type = std::string; // at most 7 characters
+    static constexpr const char* kInitial = "";
+};
+template <> struct FormField<ValueForm::Decimal> {
+    using Type = std::string; // the text as read or last formatted, at most 9 characters
+    static constexpr const char* kInitial = "";
+};
+
+// One field per settings key, named like the key.
 struct ModSettingsRecord {
-    bool EnableModPresentation = true;
-    bool EnableMod = true;
-    bool UseGamepad = true;
-    bool SwapMode = true;
-    bool PossessCurse = true;
-    bool InmortalPossessCurse = true;
-    int PossessionMode = 0;
-    bool LegalAssassinMode = true;
-    bool PedPersonality = true;
-    bool SetLastSkinOnLoad = true;
-    bool FlightFireEffect = true;
-    bool FlightSetImmunities = true;
-    bool OldCJSwapFailAnim = true;
-    bool EnableDeadEffect = true;
-    std::string DeadEffectSpeed;
-    int LastSkin = 0;
-    std::string LastSPSkin;
-    bool CJPedBehaviorMode = true;
-    bool RemovePedGenderLimits = true;
-    bool PedMode18Plus = true;
-    int DeadPossessionKey = 0;
-    int SwapKey = 0;
-    int CJkey = 0;
-    int FlightKey = 0;
-    int FlightHighKey = 0;
-    int IncreaseHeightKey = 0;
-    int DecreaseHeightKey = 0;
-    int ExitFlightModeKey = 0;
-    std::string FlightDirectionLimit;
-    std::string FlightElevationMult;
-    std::string FlightSpeedMult;
-    std::string FlightHSFXEnabledAt;
-    std::string FlightDistGrndDSP;
-    bool UseFlightCamera = true;
+#define SETTING(section, key, form, def, page, control)                                            \
+    FormField<ValueForm::form>::Type key{FormField<ValueForm::form>::kInitial};
+#include "settings/settings_table.inc"
+#undef SETTING
 };
 
 // The program-wide record, holding the initial values above until the start-up load.
 extern ModSettingsRecord ModSettings;
 
-enum class ValueForm { Flag, Mode, SkinId, SkinName, KeyCode, Decimal };
+// The record field of a setting: the member of its form's type (the other two are null).
+struct RecordField {
+    bool ModSettingsRecord::*flag = nullptr;
+    int ModSettingsRecord::*number = nullptr;
+    std::string ModSettingsRecord::*text = nullptr;
+};
 
 struct SettingsKey {
     const char* section;
     const char* key;
     ValueForm form;
     const char* defaultText; // default in the default text and fallback of the read
-    std::size_t bufferSize;  // string reads only (8 for LastSPSkin, 10 for decimals)
+    SettingsPage page;
+    RecordField field;
 };
 
 // The 34 keys in load and save order.
-const std::vector<SettingsKey>& SettingsKeys();
+std::span<const SettingsKey> SettingsKeys();
+
+// The buffer a string read of the form gets (8 for a skin name, 10 for a decimal), else 0.
+std::size_t ReadBufferSize(ValueForm form);
 
 // Reads every key of the file into the record, by the rules of each form (one parse of the
 // file). Returns the messages for the error log (invalid key codes), in reading order.

@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include <unistd.h>
 
@@ -69,62 +71,32 @@ TEST(ModSettings, SettingsFilePath) {
     EXPECT_EQ(SettingsFilePath(), "../cleo/dravelink.ini");
 }
 
-struct Row {
-    const char* section;
-    const char* key;
-    ValueForm form;
-    const char* def;
-    std::size_t size;
-};
-
-const Row kTable[] = {
-    {"Main", "EnableModPresentation", ValueForm::Flag, "1", 0},
-    {"Main", "EnableMod", ValueForm::Flag, "1", 0},
-    {"Main", "UseGamepad", ValueForm::Flag, "0", 0},
-    {"Main", "SwapMode", ValueForm::Flag, "1", 0},
-    {"Main", "PossessCurse", ValueForm::Flag, "0", 0},
-    {"Main", "InmortalPossessCurse", ValueForm::Flag, "0", 0},
-    {"Main", "PossessionMode", ValueForm::Mode, "0", 0},
-    {"Main", "LegalAssassinMode", ValueForm::Flag, "0", 0},
-    {"Main", "PedPersonality", ValueForm::Flag, "1", 0},
-    {"Main", "SetLastSkinOnLoad", ValueForm::Flag, "1", 0},
-    {"Main", "FlightFireEffect", ValueForm::Flag, "1", 0},
-    {"Main", "FlightSetImmunities", ValueForm::Flag, "0", 0},
-    {"Main", "OldCJSwapFailAnim", ValueForm::Flag, "0", 0},
-    {"Main", "EnableDeadEffect", ValueForm::Flag, "1", 0},
-    {"Main", "DeadEffectSpeed", ValueForm::Decimal, "0.2", 10},
-    {"Main", "LastSkin", ValueForm::SkinId, "0", 0},
-    {"Main", "LastSPSkin", ValueForm::SkinName, "ANDRE", 8},
-    {"PedInteraction", "CJPedBehaviorMode", ValueForm::Flag, "1", 0},
-    {"PedInteraction", "RemovePedGenderLimits", ValueForm::Flag, "0", 0},
-    {"PedInteraction", "PedMode18Plus", ValueForm::Flag, "0", 0},
-    {"KeySetting", "DeadPossessionKey", ValueForm::KeyCode, "11", 0},
-    {"KeySetting", "SwapKey", ValueForm::KeyCode, "16", 0},
-    {"KeySetting", "CJkey", ValueForm::KeyCode, "10", 0},
-    {"KeySetting", "FlightKey", ValueForm::KeyCode, "16", 0},
-    {"KeySetting", "FlightHighKey", ValueForm::KeyCode, "16", 0},
-    {"KeySetting", "IncreaseHeightKey", ValueForm::KeyCode, "17", 0},
-    {"KeySetting", "DecreaseHeightKey", ValueForm::KeyCode, "6", 0},
-    {"KeySetting", "ExitFlightModeKey", ValueForm::KeyCode, "15", 0},
-    {"FlightOptions", "FlightDirectionLimit", ValueForm::Decimal, "12.0", 10},
-    {"FlightOptions", "FlightElevationMult", ValueForm::Decimal, "5.0", 10},
-    {"FlightOptions", "FlightSpeedMult", ValueForm::Decimal, "2.0", 10},
-    {"FlightOptions", "FlightHSFXEnabledAt", ValueForm::Decimal, "100.0", 10},
-    {"FlightOptions", "FlightDistGrndDSP", ValueForm::Decimal, "-4.0", 10},
-    {"FlightOptions", "UseFlightCamera", ValueForm::Flag, "1", 0},
-};
-
-TEST(ModSettings, KeyTableInLoadAndSaveOrder) {
-    const auto& keys = SettingsKeys();
-    ASSERT_EQ(keys.size(), 34u);
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        SCOPED_TRACE(kTable[i].key);
-        EXPECT_STREQ(keys[i].section, kTable[i].section);
-        EXPECT_STREQ(keys[i].key, kTable[i].key);
-        EXPECT_EQ(keys[i].form, kTable[i].form);
-        EXPECT_STREQ(keys[i].defaultText, kTable[i].def);
-        EXPECT_EQ(keys[i].bufferSize, kTable[i].size);
+// The default text's value lines, as "Section/Key=value", in file order.
+std::vector<std::string> DefaultTextKeys() {
+    std::vector<std::string> keys;
+    std::string section;
+    std::istringstream in(DefaultText());
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.size() > 2 && line.front() == '[' && line.back() == ']')
+            section = line.substr(1, line.size() - 2);
+        else if (const std::size_t eq = line.find('='); eq != std::string::npos)
+            keys.push_back(section + "/" + line);
     }
+    return keys;
+}
+
+TEST(ModSettings, TheTableHoldsEveryKeyOfTheDefaultTextOnceWithItsSectionAndDefault) {
+    std::vector<std::string> table;
+    for (const SettingsKey& k : SettingsKeys())
+        table.push_back(std::string(k.section) + "/" + k.key + "=" + k.defaultText);
+    std::vector<std::string> text = DefaultTextKeys();
+    EXPECT_EQ(text.size(), 34u);
+    std::sort(table.begin(), table.end());
+    std::sort(text.begin(), text.end());
+    EXPECT_EQ(std::adjacent_find(table.begin(), table.end()), table.end()) << "a key twice";
+    EXPECT_EQ(table, text);
 }
 
 TEST(ModSettings, DefaultTextHoldsEveryKeyWithItsDefault) {
@@ -135,7 +107,8 @@ TEST(ModSettings, DefaultTextHoldsEveryKeyWithItsDefault) {
         SCOPED_TRACE(k.key);
         // A sentinel fallback proves the key is in the file, not just defaulted.
         if (k.form == ValueForm::Decimal || k.form == ValueForm::SkinName)
-            EXPECT_EQ(file.ReadString(k.section, k.key, "<absent>", k.bufferSize), k.defaultText);
+            EXPECT_EQ(file.ReadString(k.section, k.key, "<absent>", ReadBufferSize(k.form)),
+                      k.defaultText);
         else
             EXPECT_EQ(file.ReadInt(k.section, k.key, -12345), std::stoi(k.defaultText));
     }
@@ -187,11 +160,11 @@ TEST(ModSettings, LoadOfDefaultTextAndOfMissingFileGiveDefaults) {
 
 TEST(ModSettings, ReadRulesPerForm) {
     std::vector<std::string> errors;
-    const ModSettingsRecord r = LoadText(
-        "[main]\r\nusegamepad=7\r\nEnableMod=abc\r\nPossessionMode=3\r\nLastSkin=290\r\n"
-        "LastSPSkin=andre_longer\r\nDeadEffectSpeed=0.123456789012\r\nSwapMode=-1\r\n"
-        "[KeySetting]\r\nSwapKey=5\r\nCJkey=99\r\nDecreaseHeightKey=7\r\nFlightKey=14\r\n",
-        errors);
+    const ModSettingsRecord r =
+        LoadText("[main]\r\nusegamepad=7\r\nEnableMod=abc\r\nPossessionMode=3\r\nLastSkin=290\r\n"
+                 "LastSPSkin=andre_longer\r\nDeadEffectSpeed=0.123456789012\r\nSwapMode=-1\r\n"
+                 "[KeySetting]\r\nSwapKey=5\r\nCJkey=99\r\nDecreaseHeightKey=7\r\nFlightKey=14\r\n",
+                 errors);
     EXPECT_TRUE(r.UseGamepad);
     EXPECT_FALSE(r.EnableMod);
     EXPECT_TRUE(r.SwapMode);
@@ -218,15 +191,9 @@ TEST(ModSettings, ReadRulesPerForm) {
 // The main page's values as the window puts them into the record it saves: every switch of the
 // page `ticked`, the possession mode and the speed text given.
 void SetMainPage(ModSettingsRecord& r, bool ticked, int mode, const std::string& speed) {
-    for (bool ModSettingsRecord::*flag :
-         {&ModSettingsRecord::EnableMod, &ModSettingsRecord::UseGamepad,
-          &ModSettingsRecord::SwapMode, &ModSettingsRecord::PossessCurse,
-          &ModSettingsRecord::InmortalPossessCurse, &ModSettingsRecord::LegalAssassinMode,
-          &ModSettingsRecord::PedPersonality, &ModSettingsRecord::SetLastSkinOnLoad,
-          &ModSettingsRecord::FlightFireEffect, &ModSettingsRecord::FlightSetImmunities,
-          &ModSettingsRecord::OldCJSwapFailAnim, &ModSettingsRecord::EnableDeadEffect,
-          &ModSettingsRecord::CJPedBehaviorMode, &ModSettingsRecord::RemovePedGenderLimits})
-        r.*flag = ticked;
+    for (const SettingsKey& k : SettingsKeys())
+        if (k.page == SettingsPage::Main && k.form == ValueForm::Flag)
+            r.*k.field.flag = ticked;
     r.PossessionMode = mode;
     r.DeadEffectSpeed = speed;
 }
