@@ -10,6 +10,12 @@ Scenarios:
                the file is the default text with only the FlightKey line changed to
                FlightKey=14 (what the Linux build writes for the same steps: a save replaces
                only the values that differ and keeps every other byte); status 0.
+  hover_walk   the real pointer onto each of the 44 described controls, page by page (check
+               boxes, buttons, drop-downs, labels): the page's title shows the control's help
+               text, the one the program's own table gives; a spin field and a plain label
+               show nothing; on the skin page no title changes. Controls are found where they
+               are, through win_probe.exe (built here from win_probe.c with MinGW), which
+               reads the window as a Windows program would.
 
 Every step saves a screenshot under OUT/windows-shots/<scenario>/; the main window as first
 shown is saved as OUT/windows-shot.png (typical_use) or OUT/windows-first-run.png.
@@ -25,6 +31,7 @@ scripts/build-windows keeps in its cache, or with wineboot when there is none (s
 import argparse
 import fcntl
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -54,6 +61,10 @@ MAIN_AFTER_SAVE = (368, 343)
 MAIN_AFTER_CLOSE = (548, 343)
 # Text area of the question box: a click there only gives it the keyboard focus.
 QUESTION_TEXT = (12, 12)
+
+# The program's own sources: the help texts and the window ids come from them.
+SOURCE = Path(__file__).resolve().parents[2]
+PROBE_SOURCE = Path(__file__).resolve().parent / "win_probe.c"
 
 # Generous limits for things that must happen; a slow machine only waits longer.
 FIRST_WINDOW_LIMIT = 240  # Wine's first start in a prefix updates it
@@ -322,6 +333,81 @@ def describe_difference(got, want):
     return f"{len(got)} bytes, expected {len(want)} (lines {len(got_lines)} / {len(want_lines)})"
 
 
+def window_ids():
+    """{name: id} from the window id list."""
+    text = (SOURCE / "src" / "window_ids.h").read_text()
+    return {name: int(number) for name, number in re.findall(r"(\w+) = (\d+),", text)}
+
+
+def help_texts():
+    """[(id, page, text)] from the help text table, in its order; the texts untranslated, as
+    the program shows them with no translation installed."""
+    ids = window_ids()
+    table = (SOURCE / "src" / "dravelink_events" / "hover_texts.cpp").read_text()
+    literal = r'"(?:[^"\\]|\\.)*"'
+    rows = re.findall(r"\{(\w+),\s*(Main|Keys|Other),\s*wxTRANSLATE\(((?:\s*" + literal +
+                      r")+)\s*\)\}", table)
+    texts = []
+    for name, page, literals in rows:
+        parts = re.findall(r'"((?:[^"\\]|\\.)*)"', literals)
+        text = "".join(parts).encode("ascii").decode("unicode_escape")
+        texts.append((ids[name], page, text))
+    if len(texts) != 44:
+        raise Failure(f"found {len(texts)} help texts in the table, expected 44")
+    return texts
+
+
+class Probe:
+    """win_probe.exe under the test's Wine: the tool's controls as Windows sees them."""
+
+    def __init__(self, exe, env):
+        self.exe = exe
+        self.env = env
+
+    def run(self, *args):
+        result = subprocess.run(["wine", str(self.exe), *map(str, args)], env=self.env,
+                                capture_output=True, timeout=60)
+        if result.returncode != 0:
+            raise Failure(f"win_probe {' '.join(map(str, args))}: "
+                          f"{result.stderr.decode(errors='replace').strip()}")
+        return result.stdout
+
+    def rects(self, *ids):
+        """{id: (left, top, width, height, visible)}"""
+        found = {}
+        for line in self.run("rects", *ids).decode().splitlines():
+            fields = line.split()
+            if len(fields) == 6:
+                found[int(fields[0])] = tuple(int(f) for f in fields[1:5]) + (fields[5] == "1",)
+        return found
+
+    def centre(self, control):
+        rect = self.rects(control).get(control)
+        if not rect or not rect[4]:
+            raise Failure(f"control {control} is not shown")
+        left, top, width, height, _ = rect
+        return left + width // 2, top + height // 2
+
+    def shown(self, control):
+        try:
+            rect = self.rects(control).get(control)
+        except Failure:  # the window itself is hidden while a page changes
+            return False
+        return bool(rect and rect[4])
+
+    def text(self, control):
+        return self.run("text", control).decode("utf-8").replace("\r\n", "\n")
+
+
+def build_probe(out):
+    """Compiles win_probe.c when the .exe is missing or older than its source."""
+    exe = out / "win_probe.exe"
+    if not exe.exists() or exe.stat().st_mtime < PROBE_SOURCE.stat().st_mtime:
+        subprocess.run(["x86_64-w64-mingw32-gcc", "-O1", "-o", str(exe), str(PROBE_SOURCE)],
+                       check=True)
+    return exe
+
+
 class Run:
     def __init__(self, args, scenario):
         self.args = args
@@ -466,6 +552,80 @@ class Run:
         self.expect_status_zero()
         self.expect_file(expected, "after Close")
 
+    def hover_walk(self):
+        window = self.main_window(MAIN_START, FIRST_WINDOW_LIMIT)
+        probe = Probe(build_probe(self.out), self.desktop.env)
+        ids = window_ids()
+        texts = help_texts()
+        titles = {"Main": ids["StaticTextMainTitle"], "Keys": ids["StaticTextKeysTitle"],
+                  "Other": ids["StaticTextOtherTitle"]}
+        pages = {"Main": ids["PanelMain"], "Keys": ids["PanelKeys"],
+                 "Other": ids["PanelOther"], "Skin": ids["PanelSkin"]}
+        watch = self.no_other_windows({WINDOW_TITLE})
+
+        def point_at(control):
+            x, y = probe.centre(control)
+            self.desktop.run("xdotool", "mousemove", str(x), str(y))
+
+        def click(control):
+            point_at(control)
+            self.desktop.run("xdotool", "click", "1")
+
+        def open_page(button, page):
+            click(ids[button])
+            wait_for(f"the {page} page", lambda: probe.shown(pages[page]), watch=watch)
+            self.desktop.settled(self.desktop.visible(WINDOW_TITLE))
+
+        def expect_unchanged(page, controls):
+            title = titles[page]
+            before = probe.text(title)
+            for name in controls:
+                point_at(ids[name])
+                time.sleep(0.3)
+                now = probe.text(title)
+                if now != before:
+                    raise Failure(f"{name} has no help text, yet the {page} title shows {now!r}")
+                log(f"  {name}: nothing shown, as expected")
+
+        def walk(page):
+            title = titles[page]
+            for control, row_page, text in texts:
+                if row_page != page:
+                    continue
+                point_at(title)
+                point_at(control)
+                try:
+                    wait_for(f"the help text of control {control}",
+                             lambda: probe.text(title) == text, limit=3.5, interval=0.05)
+                except Failure:
+                    path = self.desktop.shot(f"no-help-{control}")
+                    raise Failure(f"control {control}: the {page} title shows "
+                                  f"{probe.text(title)!r}, expected {text!r}; see {path}")
+                log(f"  {control}: help text shown")
+            self.desktop.shot(f"{page.lower()}-walked", self.desktop.visible(WINDOW_TITLE))
+
+        expect_unchanged("Main", ["SpinDeadEffectSpeed", "StaticTextPossessionMode"])
+        walk("Main")
+        open_page("ButtonSetKeys", "Keys")
+        walk("Keys")
+        open_page("ButtonCloseKeys", "Main")
+        open_page("ButtonMore", "Other")
+        walk("Other")
+        open_page("ButtonCloseOther", "Main")
+        open_page("ButtonSelectSkin", "Skin")
+        shown = {page: probe.text(title) for page, title in titles.items()}
+        for name in ("StaticTextSkinTitle", "StaticTextSkinHelp", "ChoicePedType", "ListSkins",
+                     "BpButtonSkinPreview", "BpButtonSkinLogo"):
+            point_at(ids[name])
+            time.sleep(0.3)
+        now = {page: probe.text(title) for page, title in titles.items()}
+        if now != shown:
+            raise Failure(f"the skin page changed a title: {shown} -> {now}")
+        log("  skin page: no title changed")
+        open_page("BpButtonSkinLogo", "Main")
+        click(ids["ButtonCloseMain"])
+        self.expect_status_zero()
+
     # --- checks ------------------------------------------------------------------------
 
     def expect_file(self, want, when):
@@ -493,13 +653,14 @@ def main():
                         default=os.path.join(os.environ.get("DRAVELINK_WIN_CACHE",
                                                             "/var/cache/dravelink-win"), "wine"),
                         help="prefix copied to make a new one (scripts/build-windows's)")
-    parser.add_argument("scenario", nargs="+", choices=["first_run", "typical_use"])
+    parser.add_argument("scenario", nargs="+", choices=["first_run", "typical_use", "hover_walk"])
     args = parser.parse_args()
     args.exe = os.path.abspath(args.exe) if args.exe else None
     args.archive = os.path.abspath(args.archive) if args.archive else None
     args.out = os.path.abspath(args.out)
     args.prefix = os.path.abspath(args.prefix or os.path.join(args.out, "wineprefix"))
-    for tool in ("wine", "wineserver", "Xvfb", "xdotool", "import", "identify"):
+    for tool in ("wine", "wineserver", "Xvfb", "xdotool", "import", "identify",
+                 "x86_64-w64-mingw32-gcc"):
         if not shutil.which(tool):
             print(f"FAILED: {tool} is not installed (scripts/build-windows installs it)")
             return 1
