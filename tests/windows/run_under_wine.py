@@ -16,6 +16,8 @@ Scenarios:
                show nothing; on the skin page no title changes. Controls are found where they
                are, through win_probe.exe (built here from win_probe.c with MinGW), which
                reads the window as a Windows program would.
+  drag_burst   press on the main banner, a burst of pointer moves with no pause between
+               them, release: the window has moved by exactly the pointer's movement.
 
 Every step saves a screenshot under OUT/windows-shots/<scenario>/; the main window as first
 shown is saved as OUT/windows-shot.png (typical_use) or OUT/windows-first-run.png.
@@ -626,6 +628,35 @@ class Run:
         click(ids["ButtonCloseMain"])
         self.expect_status_zero()
 
+    def drag_burst(self):
+        self.main_window(MAIN_START, FIRST_WINDOW_LIMIT)
+        probe = Probe(build_probe(self.out), self.desktop.env)
+        banner = window_ids()["BitmapMainHeader"]
+
+        def place():
+            return probe.rects(banner)[banner][:2]
+
+        x, y = probe.centre(banner)
+        self.desktop.run("xdotool", "mousemove", str(x), str(y))
+        start = place()
+        moves = [(10, 5), (50, 20), (20, 45), (-35, 25)]
+        burst = ["xdotool", "mousedown", "1"]
+        for dx, dy in moves:
+            burst += ["mousemove", str(x + dx), str(y + dy)]
+        self.desktop.run(*burst)
+        want = (start[0] + moves[-1][0], start[1] + moves[-1][1])
+        try:
+            wait_for("the window to follow the pointer", lambda: place() == want, limit=10)
+        finally:
+            self.desktop.run("xdotool", "mouseup", "1")
+        time.sleep(0.5)
+        if place() != want:
+            raise Failure(f"the banner is at {place()} after the release, expected {want}")
+        log(f"  the window moved by {moves[-1]}, as the pointer did")
+        click = ["xdotool", "mousemove", *map(str, probe.centre(window_ids()["ButtonCloseMain"]))]
+        self.desktop.run(*click, "click", "1")
+        self.expect_status_zero()
+
     # --- checks ------------------------------------------------------------------------
 
     def expect_file(self, want, when):
@@ -653,7 +684,8 @@ def main():
                         default=os.path.join(os.environ.get("DRAVELINK_WIN_CACHE",
                                                             "/var/cache/dravelink-win"), "wine"),
                         help="prefix copied to make a new one (scripts/build-windows's)")
-    parser.add_argument("scenario", nargs="+", choices=["first_run", "typical_use", "hover_walk"])
+    parser.add_argument("scenario", nargs="+",
+                        choices=["first_run", "typical_use", "hover_walk", "drag_burst"])
     args = parser.parse_args()
     args.exe = os.path.abspath(args.exe) if args.exe else None
     args.archive = os.path.abspath(args.archive) if args.archive else None
