@@ -5,10 +5,15 @@
 #include <string>
 #include <tuple>
 
+#include <wx/button.h>
 #include <wx/panel.h>
+#include <wx/statbmp.h>
+#include <wx/statline.h>
+#include <wx/stattext.h>
 #include <wx/timer.h>
 
 #include "bindings.h"
+#include "dravelink_events/hover_texts.h"
 #include "gui_test_support.h"
 #include "main_window.h"
 #include "window_ids.h"
@@ -165,6 +170,81 @@ TEST(Bindings, TableHoldsTheExpectedRowsInOrder) {
     }
     ASSERT_EQ(86u, expected.size());
     EXPECT_EQ(expected, actual);
+}
+
+// Properties of the binding table a wrong row would break, checked against the window itself.
+TEST(Bindings, RowsFollowCreationOrderAndTheWindowsTheyServe) {
+    GameFolder game;
+    DravCfg* w = CreateWindow();
+    const auto& table = BindingTable();
+    std::set<int> entered;
+    std::set<int> dragged;
+    std::set<int> left;
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const Binding& row = table[i];
+        SCOPED_TRACE(std::to_string(row.windowId) + " " + row.handlerName);
+        if (i > 0) {
+            EXPECT_LE(table[i - 1].windowId, row.windowId) << "out of creation order";
+        }
+        if (row.eventType == wxEVT_ENTER_WINDOW) {
+            entered.insert(row.windowId);
+        } else if (row.eventType == wxEVT_LEAVE_WINDOW) {
+            left.insert(row.windowId);
+        } else if (row.eventType == wxEVT_LEFT_DOWN) {
+            dragged.insert(row.windowId);
+        } else if (row.eventType == wxEVT_BUTTON) {
+            // Every button does what its label says; the skin strip cancels like "Close".
+            const auto* button = wxDynamicCast(w->FindWindow(row.windowId), wxButton);
+            ASSERT_NE(nullptr, button);
+            const std::string label = button->GetLabel().utf8_string();
+            const std::string expected = label == "Save"             ? "OnSave"
+                                         : label == "Save and Close" ? "OnSaveAndClose"
+                                         : label == "Close"          ? "OnClose"
+                                                                     : row.handlerName;
+            EXPECT_EQ(expected, row.handlerName);
+        }
+    }
+    // The pointer is reported exactly over the windows with a help text (and the frame).
+    std::set<int> described{WindowId::Frame};
+    for (const HoverText& text : HoverTexts()) {
+        described.insert(text.windowId);
+    }
+    EXPECT_EQ(described, entered);
+    // Leaving is reported only by the main page's footer buttons.
+    EXPECT_EQ((std::set<int>{WindowId::ButtonSaveMain, WindowId::ButtonSaveCloseMain,
+                             WindowId::ButtonCloseMain}),
+              left);
+    // The window is dragged by its banners, and on the skin page by the page and its texts.
+    EXPECT_EQ((std::set<int>{w->m_bitmapMainHeader->GetId(), w->m_bitmapKeysHeader->GetId(),
+                             w->m_bitmapOtherHeader->GetId(), w->m_panelSkin->GetId(),
+                             w->m_staticTextSkinTitle->GetId(), w->m_staticTextSkinHelp->GetId()}),
+              dragged);
+    // The two timers come last, the start-up timer first.
+    ASSERT_GE(table.size(), 2u);
+    EXPECT_EQ(WindowId::TimerStart, table[table.size() - 2].windowId);
+    EXPECT_EQ(WindowId::TimerTitle, table.back().windowId);
+    DestroyWindow(w);
+}
+
+// Every window takes the next id in creation order: the frame, each page, its controls.
+TEST(Frame, WindowIdsRiseByOneInCreationOrder) {
+    GameFolder game;
+    DravCfg* w = CreateWindow();
+    std::vector<int> ids{w->GetId()};
+    std::vector<wxWindow*> pending{w->m_panelMain, w->m_panelKeys, w->m_panelOther, w->m_panelSkin};
+    for (wxWindow* page : pending) {
+        ids.push_back(page->GetId());
+        for (wxWindow* child : page->GetChildren()) { // in creation order
+            if (child != w->m_staticLineMain5) {      // the one window made without an id
+                ids.push_back(child->GetId());
+            }
+        }
+    }
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        EXPECT_EQ(WindowId::Frame + static_cast<int>(i), ids[i]) << "window " << i;
+    }
+    EXPECT_EQ(WindowId::BpButtonSkinPreview, ids.back());
+    DestroyWindow(w);
 }
 
 // Probes the live event tables: which window has a handler of the frame for which event type.

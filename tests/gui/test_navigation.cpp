@@ -143,27 +143,27 @@ TEST_F(NavigationTest, EachPageOpensAtItsSizeAndItsCloseButtonLeadsBack) {
         wxButton* DravCfg::*open;
         wxPanel* DravCfg::*page;
         wxSize size;
-        wxWindow* DravCfg::*close;
+        wxWindow* (*close)(const DravCfg&); // the buttons are of two classes
     };
     const Row rows[] = {
         {&DravCfg::m_buttonSetKeys,
          &DravCfg::m_panelKeys,
          {546, 314},
-         (wxWindow * DravCfg::*)&DravCfg::m_buttonCloseKeys},
+         [](const DravCfg& d) -> wxWindow* { return d.m_buttonCloseKeys; }},
         {&DravCfg::m_buttonMore,
          &DravCfg::m_panelOther,
          {510, 270},
-         (wxWindow * DravCfg::*)&DravCfg::m_buttonCloseOther},
+         [](const DravCfg& d) -> wxWindow* { return d.m_buttonCloseOther; }},
         {&DravCfg::m_buttonSelectSkin,
          &DravCfg::m_panelSkin,
          {570, 376},
-         (wxWindow * DravCfg::*)&DravCfg::m_bpButtonSkinLogo},
+         [](const DravCfg& d) -> wxWindow* { return d.m_bpButtonSkinLogo; }},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE((w->*row.page)->GetName().utf8_string() + " " + std::to_string(row.size.x));
         Click(w->*row.open);
         ExpectOnPage(w->*row.page, row.size);
-        Click(w->*row.close);
+        Click(row.close(*w));
         ExpectOnPage(w->m_panelMain, {600, 385});
     }
 }
