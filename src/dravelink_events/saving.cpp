@@ -89,7 +89,7 @@ bool DravCfg::WriteSettingsFile() {
         }
         FillControls();
         ShowStatusNow(m_staticTextMainTitle,
-                      _("Settings Saved! Values another program changed meanwhile were kept."));
+                      _("Settings Saved! Another program's changes were kept."));
     }
     RememberSettingsFile(true, std::move(written));
     return true;

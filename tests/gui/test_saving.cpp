@@ -32,7 +32,7 @@ const wxString OtherTitle = "Other Options";
 const wxString Writing = "Writing the dravelink.ini file...";
 const wxString Saved = "Settings Saved!";
 const wxString NotSaved = "Settings NOT Saved!";
-const wxString KeptTheirs = "Settings Saved! Values another program changed meanwhile were kept.";
+const wxString KeptTheirs = "Settings Saved! Another program's changes were kept.";
 const wxString SavedInMemory = "Settings Saved on Memory!";
 constexpr unsigned HoverPauseMs = 10;
 
