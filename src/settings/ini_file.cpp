@@ -26,12 +26,61 @@ using namespace detail;
 
 namespace {
 
+// Why a system call failed: errno, and on Windows the system's own error code (0 when the C
+// library failed on its own), whose message says more than the C library's mapping of it.
+struct SystemError {
+    int err = 0;
+    unsigned long code = 0;
+};
+
+// Call before a C library call whose failure is then read with LastError.
+void ClearSystemError() {
+#ifdef _WIN32
+    _doserrno = 0;
+#endif
+}
+
+SystemError LastError() {
+#ifdef _WIN32
+    return {errno, _doserrno};
+#else
+    return {errno, 0};
+#endif
+}
+
+std::string Describe(const SystemError& e) {
+#ifdef _WIN32
+    if (e.code != 0) {
+        wchar_t* text = nullptr;
+        const DWORD n =
+            ::FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                                 FORMAT_MESSAGE_IGNORE_INSERTS,
+                             nullptr, e.code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+        std::string out;
+        if (n > 0) {
+            // UTF-8, as every text the engine hands out to the window.
+            const int size = ::WideCharToMultiByte(CP_UTF8, 0, text, static_cast<int>(n), nullptr,
+                                                   0, nullptr, nullptr);
+            out.resize(static_cast<std::size_t>(size > 0 ? size : 0));
+            ::WideCharToMultiByte(CP_UTF8, 0, text, static_cast<int>(n), out.data(), size, nullptr,
+                                  nullptr);
+        }
+        ::LocalFree(text);
+        while (!out.empty() && (out.back() == '\n' || out.back() == '\r' || out.back() == ' '))
+            out.pop_back();
+        if (!out.empty())
+            return out;
+    }
+#endif
+    return std::strerror(e.err);
+}
+
 enum class OpenState { Read, Missing, Failed };
 
 struct FileText {
     OpenState state = OpenState::Failed;
     std::string bytes;
-    int error = 0;
+    SystemError error;
 };
 
 std::string ParentOf(const std::string& path) {
@@ -61,9 +110,10 @@ constexpr int kReadFlags = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
 
 FileText ReadWholeFile(const std::string& path) {
     FileText out;
+    ClearSystemError();
     const int fd = ::open(path.c_str(), kReadFlags);
     if (fd < 0) {
-        out.error = errno;
+        out.error = LastError();
         // Windows tells a missing file (read as empty) from a missing folder (cannot open).
         out.state =
             (errno == ENOENT && IsFolder(ParentOf(path))) ? OpenState::Missing : OpenState::Failed;
@@ -71,13 +121,13 @@ FileText ReadWholeFile(const std::string& path) {
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
-        out.error = errno;
+        out.error = LastError();
         ::close(fd);
         return out;
     }
     if (!S_ISREG(st.st_mode)) {
         // A folder, a pipe or a device in the file's place cannot be read as a settings file.
-        out.error = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+        out.error = {S_ISDIR(st.st_mode) ? EISDIR : EINVAL};
         ::close(fd);
         return out;
     }
@@ -88,13 +138,14 @@ FileText ReadWholeFile(const std::string& path) {
     for (;;) {
         if (have == out.bytes.size())
             out.bytes.resize(out.bytes.size() * 2);
+        ClearSystemError();
         const auto got =
             ::read(fd, out.bytes.data() + have,
                    static_cast<unsigned>(std::min<std::size_t>(out.bytes.size() - have, 1u << 30)));
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            out.error = errno;
+            out.error = LastError();
             out.bytes.clear();
             ::close(fd);
             return out;
@@ -144,9 +195,24 @@ int DefaultFsync(int fd) {
 }
 int DefaultRename(const char* from, const char* to) {
 #ifdef _WIN32
-    return ::MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
-               ? 0
-               : (errno = EACCES, -1);
+    // Another program holding either file for a moment (a virus scanner, the search indexer, an
+    // editor, the game reading its settings) makes the replace fail with a sharing violation or
+    // access denied: try again for about a second before giving up.
+    constexpr int Attempts = 10;
+    constexpr DWORD RetryPauseMs = 100;
+    for (int attempt = 1;; ++attempt) {
+        if (::MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            return 0;
+        const DWORD code = ::GetLastError();
+        const bool busy = code == ERROR_SHARING_VIOLATION || code == ERROR_ACCESS_DENIED ||
+                          code == ERROR_LOCK_VIOLATION;
+        if (!busy || attempt == Attempts) {
+            _doserrno = code; // the system's reason, for the message
+            errno = busy ? EACCES : EIO;
+            return -1;
+        }
+        ::Sleep(RetryPauseMs);
+    }
 #else
     return ::rename(from, to);
 #endif
@@ -164,8 +230,11 @@ void RestoreFileCalls() {
 
 namespace {
 
+WriteResult Fail(const std::string& what, const std::string& path, const SystemError& err) {
+    return {false, what + " '" + path + "': " + Describe(err)};
+}
 WriteResult Fail(const std::string& what, const std::string& path, int err) {
-    return {false, what + " '" + path + "': " + std::strerror(err)};
+    return Fail(what, path, SystemError{err});
 }
 
 // The file a write replaces: a symbolic link is followed to its target.
@@ -220,6 +289,7 @@ WriteResult ReplaceFile(const std::string& target, const std::string& bytes, boo
     // The temporary file sits beside the target, so the rename stays on one file system.
     std::string temp =
         target.substr(0, slash == std::string::npos ? 0 : slash + 1) + "." + base + ".tmp-XXXXXX";
+    ClearSystemError();
 #ifdef _WIN32
     if (::_mktemp_s(temp.data(), temp.size() + 1) != 0)
         return Fail("cannot name a temporary file for", target, errno);
@@ -229,15 +299,15 @@ WriteResult ReplaceFile(const std::string& target, const std::string& bytes, boo
     const int fd = ::mkstemp(temp.data());
 #endif
     if (fd < 0)
-        return Fail("cannot create a temporary file beside", target, errno);
-    auto abandon = [&](const std::string& what, int err) {
+        return Fail("cannot create a temporary file beside", target, LastError());
+    auto abandon = [&](const std::string& what, const SystemError& err) {
         ::close(fd);
         ::unlink(temp.c_str());
         return Fail(what, target, err);
     };
 #ifndef _WIN32
     if (::fchmod(fd, static_cast<mode_t>(mode)) != 0)
-        return abandon("cannot set the permissions of the new", errno);
+        return abandon("cannot set the permissions of the new", LastError());
     if (existed) {
         struct stat st {};
         if (::stat(target.c_str(), &st) == 0 && ::fchown(fd, st.st_uid, st.st_gid) != 0) {
@@ -245,31 +315,46 @@ WriteResult ReplaceFile(const std::string& target, const std::string& bytes, boo
         }
     }
 #else
-    (void)existed;
     (void)mode;
 #endif
     auto& calls = seam::ActiveFileCalls();
     std::size_t done = 0;
     while (done < bytes.size()) {
+        ClearSystemError();
         const long n = calls.write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            return abandon("cannot write", errno);
+            return abandon("cannot write", LastError());
         }
         if (n == 0)
-            return abandon("cannot write", ENOSPC);
+            return abandon("cannot write", SystemError{ENOSPC});
         done += static_cast<std::size_t>(n);
     }
+    ClearSystemError();
     if (calls.fsync(fd) != 0)
-        return abandon("cannot flush to disk", errno);
+        return abandon("cannot flush to disk", LastError());
+    ClearSystemError();
     if (::close(fd) != 0) {
-        const int err = errno;
+        const SystemError err = LastError();
         ::unlink(temp.c_str());
         return Fail("cannot write", target, err);
     }
+#ifdef _WIN32
+    // The new file takes the old one's hidden, system, archive and not-indexed attributes (a
+    // read-only file was refused before). Its access control list is the one the folder hands
+    // down to new files, not a list of the old file's own, should it have had one.
+    if (existed) {
+        constexpr DWORD Kept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
+                               FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+        const DWORD old = ::GetFileAttributesA(target.c_str());
+        if (old != INVALID_FILE_ATTRIBUTES && (old & Kept) != 0)
+            (void)::SetFileAttributesA(temp.c_str(), old & Kept); // cosmetic: not worth a failure
+    }
+#endif
+    ClearSystemError();
     if (calls.rename(temp.c_str(), target.c_str()) != 0) {
-        const int err = errno;
+        const SystemError err = LastError();
         ::unlink(temp.c_str());
         return Fail("cannot replace", target, err);
     }
@@ -302,6 +387,7 @@ Target CheckTarget(const std::string& path) {
     t.path = ResolveLinks(path);
     t.mode = g_newFileMode;
     struct stat st {};
+    ClearSystemError();
     if (::stat(t.path.c_str(), &st) == 0) {
         if (S_ISDIR(st.st_mode)) {
             t.refusal = Fail("cannot write", path, EISDIR);
@@ -319,14 +405,14 @@ Target CheckTarget(const std::string& path) {
         }
 #ifndef _WIN32
         if (::access(t.path.c_str(), W_OK) != 0) {
-            t.refusal = Fail("cannot write", path, errno);
+            t.refusal = Fail("cannot write", path, LastError());
             return t;
         }
 #endif
         t.existed = true;
         t.mode = static_cast<int>(st.st_mode & 07777);
     } else if (errno != ENOENT) {
-        t.refusal = Fail("cannot write", path, errno);
+        t.refusal = Fail("cannot write", path, LastError());
         return t;
     } else if (!IsFolder(ParentOf(t.path))) {
         t.refusal = Fail("cannot write", path, ENOENT);
@@ -350,7 +436,7 @@ WriteResult UpdateStrings(const std::string& path, const WritePlanner& plan, std
     if (target.existed) {
         FileText file = ReadWholeFile(target.path);
         if (file.state != OpenState::Read)
-            return Fail("cannot read", path, file.error ? file.error : EIO);
+            return Fail("cannot read", path, file.error.err != 0 ? file.error : SystemError{EIO});
         text = std::move(file.bytes);
     }
     if (const std::string why = WriteRefusal(text); !why.empty())
