@@ -1,5 +1,7 @@
 #include "main_window.h"
 
+#include <algorithm>
+
 #include <wx/eventfilter.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
@@ -27,6 +29,8 @@ DravCfg::DravCfg(wxWindow* /*parent*/, wxWindowID /*id*/, const wxString& title,
     BuildOtherPage(sizerFrame);
     BuildSkinPage(sizerFrame);
     SetSizer(sizerFrame);
+    // The caller's size is the main page's design size; the page may need more.
+    SetSize(PageWindowSize(m_panelMain, size));
     Layout();
     NameUnlabelledControls(*this);
 
@@ -42,6 +46,14 @@ DravCfg::DravCfg(wxWindow* /*parent*/, wxWindowID /*id*/, const wxString& title,
 DravCfg::~DravCfg() {
     m_windowlessCrossing.reset();
     DisconnectHandlers();
+}
+
+wxSize DravCfg::PageWindowSize(wxPanel* page, const wxSize& design) const {
+    // The frame's sizer adds nothing around the shown page, so the window needs the page
+    // sizer's minimum plus whatever the frame's edge takes.
+    const wxSize needed = page->GetSizer()->GetMinSize() + (GetSize() - GetClientSize());
+    const wxSize scaled = FromDIP(design);
+    return wxSize(std::max(scaled.x, needed.x), std::max(scaled.y, needed.y));
 }
 
 wxWindow* DravCfg::BindingWindow(int id) {

@@ -39,12 +39,18 @@ public:
     static const wxBitmap& SkinStripBitmap();
     static const wxBitmap& PlaceholderBitmap();
 
-    // Page change with the fade / resize / expand transition.
+    // Page change with the fade / resize / expand transition. Width and height are the page's
+    // design size in device-independent pixels (see PageWindowSize).
     void SwitchPage(wxPanel* pageLeft, wxPanel* pageEntered, int width, int height);
     // The three steps of a page change, for paths that act between them: fade the window out
-    // and hide the page; resize and centre the (invisible) window; show the page and expand.
+    // and hide the page; resize the (invisible) window for the page entered and centre it;
+    // show the page and expand.
     void LeavePage(wxPanel* page);
-    void ResizeAndCentre(int width, int height);
+    void ResizeAndCentre(wxPanel* page, int width, int height);
+    // The window's outer size while the page is shown: the design size (device-independent
+    // pixels) scaled for the display, or more where the page's content needs it, so that no
+    // control is cut or overlapped whatever the font, the scale or the length of its texts.
+    wxSize PageWindowSize(wxPanel* page, const wxSize& design) const;
     void EnterPage(wxPanel* page);
     // Stops the title timer if it runs, then starts it one-shot with the interval.
     void RestartTitleTimer(int milliseconds);

@@ -71,37 +71,35 @@ void DravCfg::BuildKeysPage(wxBoxSizer* sizerFrame) {
         auto* sizerKeysRow = new wxBoxSizer(wxHORIZONTAL);
         wxStaticText* label = MakeWhiteText(page, row.labelId, wxGetTranslation(row.label));
         this->*row.labelMember = label;
-        sizerKeysRow->Add(label, 1, wxLEFT | wxALIGN_CENTER, 5);
+        sizerKeysRow->Add(label, 1, wxLEFT | wxALIGN_CENTER, FromDIP(5));
         // Each choice follows its label in creation order, so its id is the label's plus one.
         auto* choice =
             new wxChoice(page, row.labelId + 1, wxDefaultPosition, wxDefaultSize, actions);
         choice->SetSelection(DefaultKeyPosition(row.choiceMember));
         this->*row.choiceMember = choice;
-        sizerKeysRow->Add(choice, 0, wxALL, 2);
+        sizerKeysRow->Add(choice, 0, wxALL, FromDIP(2));
         sizerKeysList->Add(sizerKeysRow, 0, wxEXPAND, 5);
     }
-    sizerKeysColumns->Add(sizerKeysList, 1, wxTOP | wxBOTTOM | wxEXPAND, 5);
+    sizerKeysColumns->Add(sizerKeysList, 1, wxTOP | wxBOTTOM | wxEXPAND, FromDIP(5));
 
     m_staticLineKeys2 = MakeLine(page, StaticLineKeys2, wxLI_VERTICAL);
-    sizerKeysColumns->Add(m_staticLineKeys2, 0, wxLEFT | wxRIGHT | wxEXPAND, 5);
+    sizerKeysColumns->Add(m_staticLineKeys2, 0, wxLEFT | wxRIGHT | wxEXPAND, FromDIP(5));
 
     auto* sizerKeysSide = new wxBoxSizer(wxVERTICAL);
     m_staticTextKeysTitle =
         MakeWhiteText(page, StaticTextKeysTitle, _("Configure the Dravelink: Korrith Mod keys"),
                       wxALIGN_CENTER_HORIZONTAL | wxST_NO_AUTORESIZE);
-    sizerKeysSide->Add(m_staticTextKeysTitle, 1, wxALL | wxEXPAND, 6);
+    sizerKeysSide->Add(m_staticTextKeysTitle, 1, wxALL | wxEXPAND, FromDIP(6));
     auto* sizerKeysButtons = new wxBoxSizer(wxHORIZONTAL);
-    m_buttonSaveKeys =
-        new wxButton(page, ButtonSaveKeys, _("Save"), wxDefaultPosition, wxSize(70, 22));
+    m_buttonSaveKeys = MakeButton(page, ButtonSaveKeys, _("Save"), wxSize(70, 22));
     sizerKeysButtons->Add(m_buttonSaveKeys, 0, 0, 5);
-    m_buttonSaveCloseKeys = new wxButton(page, ButtonSaveCloseKeys, _("Save and Close"),
-                                         wxDefaultPosition, wxSize(90, 22));
+    m_buttonSaveCloseKeys =
+        MakeButton(page, ButtonSaveCloseKeys, _("Save and Close"), wxSize(90, 22));
     sizerKeysButtons->Add(m_buttonSaveCloseKeys, 0, 0, 5);
-    m_buttonCloseKeys =
-        new wxButton(page, ButtonCloseKeys, _("Close"), wxDefaultPosition, wxSize(70, 22));
+    m_buttonCloseKeys = MakeButton(page, ButtonCloseKeys, _("Close"), wxSize(70, 22));
     sizerKeysButtons->Add(m_buttonCloseKeys, 0, 0, 5);
     sizerKeysSide->Add(sizerKeysButtons, 0, wxALIGN_CENTER, 5);
-    sizerKeysColumns->Add(sizerKeysSide, 0, wxALL | wxEXPAND, 5);
+    sizerKeysColumns->Add(sizerKeysSide, 0, wxALL | wxEXPAND, FromDIP(5));
     sizerKeys->Add(sizerKeysColumns, 0, wxEXPAND, 5);
 
     page->SetSizer(sizerKeys);

@@ -64,43 +64,41 @@ void DravCfg::BuildOtherPage(wxBoxSizer* sizerFrame) {
         auto* sizerOtherRow = new wxBoxSizer(wxHORIZONTAL);
         wxStaticText* label = MakeWhiteText(page, row.labelId, wxGetTranslation(row.label));
         this->*row.labelMember = label;
-        sizerOtherRow->Add(label, 1, wxLEFT | wxALIGN_CENTER, 5);
+        sizerOtherRow->Add(label, 1, wxLEFT | wxALIGN_CENTER, FromDIP(5));
         wxSpinCtrlDouble* spin = MakeDecimalSpin(page, row.labelId + 1, wxSP_ARROW_KEYS, 70,
                                                  row.min, row.max, row.initial, row.increment);
         this->*row.spinMember = spin;
-        sizerOtherRow->Add(spin, 0, wxBOTTOM, 2);
-        sizerOtherList->Add(sizerOtherRow, 0, wxRIGHT | wxEXPAND, 5);
+        sizerOtherRow->Add(spin, 0, wxBOTTOM, FromDIP(2));
+        sizerOtherList->Add(sizerOtherRow, 0, wxRIGHT | wxEXPAND, FromDIP(5));
     }
     m_staticLineOther2 = MakeLine(page, StaticLineOther2, wxLI_HORIZONTAL);
-    sizerOtherList->Add(m_staticLineOther2, 0, wxTOP | wxEXPAND, 5);
+    sizerOtherList->Add(m_staticLineOther2, 0, wxTOP | wxEXPAND, FromDIP(5));
     m_checkUseFlightCamera =
         MakeWhiteCheck(page, CheckUseFlightCamera, _("Use Dravelink Flight Camera While Flying"));
-    sizerOtherList->Add(m_checkUseFlightCamera, 0, wxLEFT | wxTOP, 5);
+    sizerOtherList->Add(m_checkUseFlightCamera, 0, wxLEFT | wxTOP, FromDIP(5));
     m_checkPedMode18Plus =
         MakeWhiteCheck(page, CheckPedMode18Plus, _("Enable 18+ Ped  Interactions"));
-    sizerOtherList->Add(m_checkPedMode18Plus, 0, wxALL, 5);
-    sizerOtherColumns->Add(sizerOtherList, 1, wxTOP, 5);
+    sizerOtherList->Add(m_checkPedMode18Plus, 0, wxALL, FromDIP(5));
+    sizerOtherColumns->Add(sizerOtherList, 1, wxTOP, FromDIP(5));
 
     m_staticLineOther3 = MakeLine(page, StaticLineOther3, wxLI_VERTICAL);
-    sizerOtherColumns->Add(m_staticLineOther3, 0, wxRIGHT | wxEXPAND, 5);
+    sizerOtherColumns->Add(m_staticLineOther3, 0, wxRIGHT | wxEXPAND, FromDIP(5));
 
     auto* sizerOtherSide = new wxBoxSizer(wxVERTICAL);
     m_staticTextOtherTitle =
         MakeWhiteText(page, StaticTextOtherTitle, _("Other Options"),
                       wxALIGN_CENTER_HORIZONTAL | wxST_NO_AUTORESIZE, wxSize(-1, -1));
-    sizerOtherSide->Add(m_staticTextOtherTitle, 1, wxALL | wxEXPAND, 5);
+    sizerOtherSide->Add(m_staticTextOtherTitle, 1, wxALL | wxEXPAND, FromDIP(5));
     auto* sizerOtherButtons = new wxBoxSizer(wxHORIZONTAL);
-    m_buttonSaveOther =
-        new wxButton(page, ButtonSaveOther, _("Save"), wxDefaultPosition, wxSize(70, 22));
+    m_buttonSaveOther = MakeButton(page, ButtonSaveOther, _("Save"), wxSize(70, 22));
     sizerOtherButtons->Add(m_buttonSaveOther, 0, 0, 5);
-    m_buttonSaveCloseOther = new wxButton(page, ButtonSaveCloseOther, _("Save and Close"),
-                                          wxDefaultPosition, wxSize(90, 22));
+    m_buttonSaveCloseOther =
+        MakeButton(page, ButtonSaveCloseOther, _("Save and Close"), wxSize(90, 22));
     sizerOtherButtons->Add(m_buttonSaveCloseOther, 0, 0, 5);
-    m_buttonCloseOther =
-        new wxButton(page, ButtonCloseOther, _("Close"), wxDefaultPosition, wxSize(70, 22));
+    m_buttonCloseOther = MakeButton(page, ButtonCloseOther, _("Close"), wxSize(70, 22));
     sizerOtherButtons->Add(m_buttonCloseOther, 0, 0, 5);
     sizerOtherSide->Add(sizerOtherButtons, 0, wxALIGN_CENTER, 5);
-    sizerOtherColumns->Add(sizerOtherSide, 1, wxTOP | wxBOTTOM | wxEXPAND, 5);
+    sizerOtherColumns->Add(sizerOtherSide, 1, wxTOP | wxBOTTOM | wxEXPAND, FromDIP(5));
     sizerOther->Add(sizerOtherColumns, 1, wxEXPAND, 5);
 
     page->SetSizer(sizerOther);

@@ -31,14 +31,17 @@ void DravCfg::BuildSkinPage(wxBoxSizer* sizerFrame) {
     auto* sizerSkin = new wxBoxSizer(wxHORIZONTAL);
 
     m_bpButtonSkinLogo = MakePictureButton(page, BpButtonSkinLogo, SkinStripBitmap());
-    sizerSkin->Add(m_bpButtonSkinLogo, 0, wxALL | wxALIGN_CENTER, 5);
+    sizerSkin->Add(m_bpButtonSkinLogo, 0, wxALL | wxALIGN_CENTER, FromDIP(5));
 
     auto* sizerSkinCentre = new wxBoxSizer(wxVERTICAL);
     m_staticTextSkinTitle = MakeWhiteText(page, StaticTextSkinTitle, _("Skin Selection"),
                                           wxALIGN_CENTER_HORIZONTAL | wxST_NO_AUTORESIZE);
     m_staticTextSkinTitle->SetFont(wxFont(24, wxFONTFAMILY_TELETYPE, wxFONTSTYLE_NORMAL,
                                           wxFONTWEIGHT_NORMAL, false, wxEmptyString));
-    sizerSkinCentre->Add(m_staticTextSkinTitle, 0, wxTOP | wxEXPAND, 5);
+    // Its text never changes: its room is measured in its own font whenever the page is laid
+    // out, not frozen at the size of the first measurement.
+    m_staticTextSkinTitle->SetMinSize(wxDefaultSize);
+    sizerSkinCentre->Add(m_staticTextSkinTitle, 0, wxTOP | wxEXPAND, FromDIP(5));
     m_staticTextSkinHelp =
         MakeWhiteText(page, StaticTextSkinHelp,
                       _("The Mod Sets this skin after loading the game, but\nit only works if "
@@ -46,12 +49,12 @@ void DravCfg::BuildSkinPage(wxBoxSizer* sizerFrame) {
                         "Click on the image\nof the skin to accept, or click on the logo to "
                         "cancel"),
                       wxALIGN_CENTER_HORIZONTAL | wxST_NO_AUTORESIZE);
-    sizerSkinCentre->Add(m_staticTextSkinHelp, 0, wxTOP | wxEXPAND, 10);
-    sizerSkinCentre->Add(0, 40, 0, wxEXPAND, 5);
+    sizerSkinCentre->Add(m_staticTextSkinHelp, 0, wxTOP | wxEXPAND, FromDIP(10));
+    sizerSkinCentre->Add(0, FromDIP(40), 0, wxEXPAND, 5);
 
     auto* sizerSkinPedType = new wxBoxSizer(wxHORIZONTAL);
     m_staticTextPedType = MakeWhiteText(page, StaticTextPedType, _("Ped Type"), wxST_NO_AUTORESIZE);
-    sizerSkinPedType->Add(m_staticTextPedType, 0, wxALL, 5);
+    sizerSkinPedType->Add(m_staticTextPedType, 0, wxALL, FromDIP(5));
     const wxString pedTypes[] = {_("Player (CJ)"), _("Normal"), _("Special"),
                                  _("Nude Girlfriends")};
     m_choicePedType =
@@ -59,13 +62,14 @@ void DravCfg::BuildSkinPage(wxBoxSizer* sizerFrame) {
     m_choicePedType->SetSelection(0);
     sizerSkinPedType->Add(m_choicePedType, 0, 0, 5);
     sizerSkinCentre->Add(sizerSkinPedType, 0, wxALIGN_CENTER, 5);
-    sizerSkinCentre->Add(0, 20, 0, 0, 5);
+    sizerSkinCentre->Add(0, FromDIP(20), 0, 0, 5);
 
     m_staticTextSkinSelector = MakeWhiteText(page, StaticTextSkinSelector, _("Ped Skin Selector"),
                                              wxALIGN_CENTER_HORIZONTAL | wxST_NO_AUTORESIZE);
     sizerSkinCentre->Add(m_staticTextSkinSelector, 0, wxEXPAND, 5);
-    m_listSkins = new wxListBox(page, ListSkins, wxDefaultPosition, wxSize(-1, 144), 0, nullptr,
+    m_listSkins = new wxListBox(page, ListSkins, wxDefaultPosition, wxDefaultSize, 0, nullptr,
                                 wxLB_SINGLE | wxLB_ALWAYS_SB);
+    SetDesignSize(m_listSkins, wxSize(-1, 144));
     m_listSkins->Append(_("The Player Skin... Nothing to show here..."));
     m_listSkins->Hide();
     sizerSkinCentre->Add(m_listSkins, 0, wxEXPAND | wxRESERVE_SPACE_EVEN_IF_HIDDEN, 5);
@@ -74,7 +78,7 @@ void DravCfg::BuildSkinPage(wxBoxSizer* sizerFrame) {
     m_bpButtonSkinPreview = MakePictureButton(page, BpButtonSkinPreview, PlaceholderBitmap());
     m_bpButtonSkinPreview->Hide();
     sizerSkin->Add(m_bpButtonSkinPreview, 0,
-                   wxALL | wxALIGN_CENTER | wxRESERVE_SPACE_EVEN_IF_HIDDEN, 5);
+                   wxALL | wxALIGN_CENTER | wxRESERVE_SPACE_EVEN_IF_HIDDEN, FromDIP(5));
 
     page->SetSizer(sizerSkin);
     page->Layout();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/spinctrl.h>
 #include <wx/statline.h>
@@ -13,24 +14,33 @@ namespace {
 
 const wxColour White(255, 255, 255);
 
-// GTK 3 draws a spin field's - and + buttons beside its text, so the narrow widths the layout
-// asks for would hide the value; this is the smallest width that shows "-50.0" and both
-// buttons there.
-int SpinWidth(int requested) {
-#ifdef __WXGTK__
-    return std::max(requested, 85);
-#else
-    return requested;
-#endif
+} // namespace
+
+void SetDesignSize(wxWindow* control, const wxSize& design) {
+    const wxSize scaled = control->FromDIP(design);
+    const wxSize best = control->GetBestSize();
+    control->SetInitialSize(wxSize(design.x < 0 ? -1 : std::max(scaled.x, best.x),
+                                   design.y < 0 ? -1 : std::max(scaled.y, best.y)));
 }
 
-} // namespace
+wxButton* MakeButton(wxWindow* parent, int id, const wxString& label, const wxSize& design,
+                     long style) {
+    // Exact fit: the button's best size is what its label needs rather than the toolkit's
+    // standard button size, which is wider than several of the design's buttons.
+    auto* button =
+        new wxButton(parent, id, label, wxDefaultPosition, wxDefaultSize, style | wxBU_EXACTFIT);
+    SetDesignSize(button, design);
+    return button;
+}
 
 wxStaticText* MakeWhiteText(wxWindow* parent, int id, const wxString& label, long style,
                             const wxSize& size) {
     auto* text = new wxStaticText(parent, id, label, wxDefaultPosition, size, style);
     text->Wrap(-1);
     text->SetForegroundColour(White);
+    if (style & wxST_NO_AUTORESIZE) {
+        text->SetMinSize(text->GetBestSize());
+    }
     return text;
 }
 
@@ -47,10 +57,11 @@ wxStaticLine* MakeLine(wxWindow* parent, int id, long style, const wxSize& size)
 
 wxSpinCtrlDouble* MakeDecimalSpin(wxWindow* parent, int id, long style, int width, double min,
                                   double max, double initial, double increment) {
-    auto* spin =
-        new wxSpinCtrlDouble(parent, id, wxEmptyString, wxDefaultPosition,
-                             wxSize(SpinWidth(width), -1), style, min, max, initial, increment);
+    auto* spin = new wxSpinCtrlDouble(parent, id, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                                      style, min, max, initial, increment);
     spin->SetDigits(1);
     AcceptEitherDecimalMark(spin);
+    // After SetDigits, so that the best size allows for the decimal.
+    SetDesignSize(spin, wxSize(width, -1));
     return spin;
 }

@@ -16,6 +16,8 @@ namespace {
 constexpr int EffectMs = 200;
 constexpr int TitleRestoreMs = 3500;
 
+// The window's design size for each page, in device-independent pixels; a page whose content
+// needs more gets more.
 struct PageSize {
     int width;
     int height;
@@ -62,8 +64,8 @@ void DravCfg::LeavePage(wxPanel* page) {
     page->Show(false);
 }
 
-void DravCfg::ResizeAndCentre(int width, int height) {
-    SetSize(width, height);
+void DravCfg::ResizeAndCentre(wxPanel* page, int width, int height) {
+    SetSize(PageWindowSize(page, wxSize(width, height)));
     Centre(wxBOTH);
 }
 
@@ -76,13 +78,13 @@ void DravCfg::EnterPage(wxPanel* page) {
 
 void DravCfg::SwitchPage(wxPanel* pageLeft, wxPanel* pageEntered, int width, int height) {
     LeavePage(pageLeft);
-    ResizeAndCentre(width, height);
+    ResizeAndCentre(pageEntered, width, height);
     EnterPage(pageEntered);
 }
 
 void DravCfg::ReturnToMain(wxPanel* page, void (DravCfg::*whileHidden)()) {
     LeavePage(page);
-    ResizeAndCentre(MainSize.width, MainSize.height);
+    ResizeAndCentre(m_panelMain, MainSize.width, MainSize.height);
     if (whileHidden != nullptr) {
         (this->*whileHidden)();
     }
@@ -154,7 +156,7 @@ void DravCfg::OnClose(wxCommandEvent& event) {
         // Cancel: the selector follows the committed skin; "Last Skin ID" already shows it.
         LeavePage(m_panelSkin);
         RestoreSkinSelection();
-        ResizeAndCentre(MainSize.width, MainSize.height);
+        ResizeAndCentre(m_panelMain, MainSize.width, MainSize.height);
         EnterPage(m_panelMain);
         // Hidden so that the next visit slides them in again.
         m_bpButtonSkinPreview->Show(false);

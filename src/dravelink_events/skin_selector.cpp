@@ -85,7 +85,7 @@ void DravCfg::OnSkinListSelect(wxCommandEvent& event) {
 
 void DravCfg::OnAcceptSkin(wxCommandEvent& /*event*/) {
     LeavePage(m_panelSkin);
-    ResizeAndCentre(600, 385);
+    ResizeAndCentre(m_panelMain, 600, 385);
 
     // While the window is faded out: the browsed skin becomes the accepted one, in memory
     // only; the save buttons write it.

@@ -11,6 +11,7 @@
 #include <wx/utils.h>
 
 #include "app.h"
+#include "display_fit.h"
 #include "main_window.h"
 #include "resources/embedded_resources.h"
 #include "seams.h"
@@ -129,6 +130,12 @@ DravCfg* CreateShownWindow() {
 void DestroyWindow(DravCfg* window) {
     window->Destroy();
     RunUntil([] { return wxTopLevelWindows.empty(); }, 2000);
+}
+
+void ExpectPageFits(wxWindow* page) {
+    for (const std::string& problem : DisplayFitProblems(page)) {
+        ADD_FAILURE() << page->GetName().utf8_string() << " " << page->GetId() << ": " << problem;
+    }
 }
 
 void Click(wxWindow* control) {

@@ -100,6 +100,10 @@ DravCfg* CreateShownWindow();
 // Destroys the window and lets the event loop finish the deletion.
 void DestroyWindow(DravCfg* window);
 
+// Fails the running test with every fault DisplayFitProblems (display_fit.h) finds on the
+// shown page: a control cut, overlapped or outside its page or window.
+void ExpectPageFits(wxWindow* page);
+
 // Sends a command event as the control would when the user uses it.
 void Click(wxWindow* control);
 void SendMouse(wxWindow* window, wxEventType type);

@@ -51,7 +51,8 @@ TEST(Frame, HasTheFixedIdsTitleNameSizeAndNoCaption) {
     EXPECT_EQ(WindowId::TimerTitle, w->m_timerTitle.GetId());
     EXPECT_EQ("Dravelink Config Tool", w->GetTitle());
     EXPECT_EQ("DravelMainFrame", w->GetName());
-    EXPECT_EQ(wxSize(580, 382), w->GetSize());
+    // The design size, or more where the main page's content needs it.
+    EXPECT_EQ(w->PageWindowSize(w->m_panelMain, {580, 382}), w->GetSize());
     const long style = w->GetWindowStyleFlag();
     EXPECT_TRUE(style & wxBORDER_RAISED);
     EXPECT_TRUE(style & wxTAB_TRAVERSAL);

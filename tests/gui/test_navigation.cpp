@@ -79,11 +79,11 @@ protected:
         return shown;
     }
 
-    // The window is shown, centred, has the size, and shows only that page, laid out over
-    // the whole window.
-    void ExpectOnPage(wxPanel* page, wxSize size) const {
+    // The window is shown, centred, has the page's size (its design size, or more where the
+    // content needs it), and shows only that page, laid out over the whole window.
+    void ExpectOnPage(wxPanel* page, wxSize design) const {
         EXPECT_TRUE(w->IsShown());
-        EXPECT_EQ(size, w->GetSize());
+        EXPECT_EQ(w->PageWindowSize(page, design), w->GetSize());
         EXPECT_EQ(std::vector<wxPanel*>{page}, ShownPages());
         EXPECT_EQ(wxPoint(0, 0), page->GetPosition());
         EXPECT_EQ(w->GetClientSize().GetWidth(), page->GetSize().GetWidth());

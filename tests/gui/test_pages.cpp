@@ -312,7 +312,7 @@ TEST_F(Pages, SkinTitleIsTheOnlyTextWithItsOwnFont) {
 TEST_F(Pages, ShowingTheSkinListAndPreviewMovesNothing) {
     window->m_panelMain->Hide();
     window->m_panelSkin->Show();
-    window->SetSize(570, 376);
+    window->SetSize(window->PageWindowSize(window->m_panelSkin, {570, 376}));
     window->Layout();
     std::vector<wxRect> before;
     for (wxWindow* child : window->m_panelSkin->GetChildren()) {

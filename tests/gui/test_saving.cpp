@@ -134,7 +134,7 @@ TEST_F(SavingTest, TypicalUseWritesTheNewKeyAndKeepsEverythingElse) {
     ASSERT_TRUE(RunUntil([this] { return w->m_panelMain->IsShown() && w->IsShown(); }));
     EXPECT_EQ(7, ModSettings.FlightKey);
     EXPECT_EQ(DefaultSettingsText(), game.readSettings()) << "a commit writes nothing";
-    EXPECT_EQ(wxSize(600, 385), w->GetSize());
+    EXPECT_EQ(w->PageWindowSize(w->m_panelMain, {600, 385}), w->GetSize());
 
     RealClick(w->m_buttonSaveMain);
     ASSERT_TRUE(RunUntil([this] { return pauses.size() == 2; }));

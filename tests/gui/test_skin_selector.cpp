@@ -190,7 +190,7 @@ TEST_F(SkinSelectorTest, AcceptingStoresTheBrowsedSkinInMemory) {
         EXPECT_EQ(c.text, BoxTip());
         EXPECT_TRUE(w->m_panelMain->IsShown());
         EXPECT_FALSE(w->m_panelSkin->IsShown());
-        EXPECT_EQ(wxSize(600, 385), w->GetSize());
+        EXPECT_EQ(w->PageWindowSize(w->m_panelMain, {600, 385}), w->GetSize());
         EXPECT_FALSE(w->m_listSkins->IsShown());
         EXPECT_FALSE(w->m_bpButtonSkinPreview->IsShown());
     }
