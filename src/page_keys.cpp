@@ -10,6 +10,7 @@
 
 #include "main_window.h"
 #include "page_widgets.h"
+#include "pictures.h"
 #include "setting_controls.h"
 #include "settings/key_codes.h"
 #include "window_ids.h"
@@ -59,7 +60,8 @@ void DravCfg::BuildKeysPage(wxBoxSizer* sizerFrame) {
     wxPanel* page = m_panelKeys;
     auto* sizerKeys = new wxBoxSizer(wxVERTICAL);
 
-    m_bitmapKeysHeader = new wxStaticBitmap(page, BitmapKeysHeader, KeysBannerBitmap());
+    m_bitmapKeysHeader =
+        new wxStaticBitmap(page, BitmapKeysHeader, ScaledWithDisplay(KeysBannerBitmap()));
     sizerKeys->Add(m_bitmapKeysHeader, 0, wxALIGN_CENTER, 5);
     m_staticLineKeys1 = MakeLine(page, StaticLineKeys1, wxLI_HORIZONTAL);
     sizerKeys->Add(m_staticLineKeys1, 0, wxEXPAND, 5);

@@ -13,6 +13,7 @@
 
 #include "main_window.h"
 #include "page_widgets.h"
+#include "pictures.h"
 #include "window_ids.h"
 
 void DravCfg::BuildMainPage(wxBoxSizer* sizerFrame) {
@@ -21,7 +22,8 @@ void DravCfg::BuildMainPage(wxBoxSizer* sizerFrame) {
     wxPanel* page = m_panelMain;
     auto* sizerMain = new wxBoxSizer(wxVERTICAL);
 
-    m_bitmapMainHeader = new wxStaticBitmap(page, BitmapMainHeader, MainBannerBitmap());
+    m_bitmapMainHeader =
+        new wxStaticBitmap(page, BitmapMainHeader, ScaledWithDisplay(MainBannerBitmap()));
     m_bitmapMainHeader->SetMinSize(FromDIP(wxSize(500, -1)));
     // The banner is stretched to the page's width; some toolkits fill the margin beside the
     // picture with the system colour instead of the window's black.

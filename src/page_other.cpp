@@ -11,6 +11,7 @@
 
 #include "main_window.h"
 #include "page_widgets.h"
+#include "pictures.h"
 #include "window_ids.h"
 
 namespace {
@@ -53,7 +54,8 @@ void DravCfg::BuildOtherPage(wxBoxSizer* sizerFrame) {
     wxPanel* page = m_panelOther;
     auto* sizerOther = new wxBoxSizer(wxVERTICAL);
 
-    m_bitmapOtherHeader = new wxStaticBitmap(page, BitmapOtherHeader, OtherBannerBitmap());
+    m_bitmapOtherHeader =
+        new wxStaticBitmap(page, BitmapOtherHeader, ScaledWithDisplay(OtherBannerBitmap()));
     sizerOther->Add(m_bitmapOtherHeader, 0, wxALIGN_CENTER, 5);
     m_staticLineOther1 = MakeLine(page, StaticLineOther1, wxLI_HORIZONTAL);
     sizerOther->Add(m_staticLineOther1, 0, wxEXPAND, 5);

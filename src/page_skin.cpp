@@ -10,6 +10,7 @@
 
 #include "main_window.h"
 #include "page_widgets.h"
+#include "pictures.h"
 #include "window_ids.h"
 
 namespace {
@@ -17,7 +18,7 @@ namespace {
 wxBitmapButton* MakePictureButton(wxWindow* parent, int id, const wxBitmap& picture) {
     auto* button = new wxBitmapButton(parent, id, wxNullBitmap, wxDefaultPosition, wxDefaultSize,
                                       wxBU_AUTODRAW | wxBORDER_NONE);
-    button->SetBitmap(picture, wxLEFT);
+    button->SetBitmap(ScaledWithDisplay(picture), wxLEFT);
     return button;
 }
 

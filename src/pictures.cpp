@@ -1,6 +1,7 @@
 #include "pictures.h"
 
 #include <wx/image.h>
+#include <wx/math.h>
 #include <wx/mstream.h>
 
 #include "main_window.h"
@@ -20,7 +21,42 @@ struct DecodedPicture {
     wxBitmap bitmap;
 };
 
+class ResampledPicture : public wxBitmapBundleImpl {
+public:
+    explicit ResampledPicture(const wxBitmap& picture) : m_picture(picture) {}
+
+    wxSize GetDefaultSize() const override { return m_picture.GetSize(); }
+
+    wxSize GetPreferredBitmapSizeAtScale(double scale) const override {
+        const wxSize size = m_picture.GetSize();
+        return wxSize(wxRound(size.x * scale), wxRound(size.y * scale));
+    }
+
+    wxBitmap GetBitmap(const wxSize& size) override {
+        if (size == m_picture.GetSize()) {
+            return m_picture;
+        }
+        // A window asks again on every paint; only a new size is resampled.
+        if (!m_resampled.IsOk() || m_resampled.GetSize() != size) {
+            m_resampled =
+                wxBitmap(m_picture.ConvertToImage().Scale(size.x, size.y, wxIMAGE_QUALITY_HIGH));
+        }
+        return m_resampled;
+    }
+
+private:
+    wxBitmap m_picture;
+    wxBitmap m_resampled;
+};
+
 } // namespace
+
+wxBitmapBundle ScaledWithDisplay(const wxBitmap& picture) {
+    if (!picture.IsOk()) {
+        return wxBitmapBundle();
+    }
+    return wxBitmapBundle::FromImpl(new ResampledPicture(picture));
+}
 
 wxBitmap LoadPngResource(const wxString& name) {
     const EmbeddedResource resource = FindEmbeddedResource(name.utf8_string());

@@ -37,7 +37,8 @@ void FillSkinList(wxListBox* list, PedType type) {
 void DravCfg::ShowSkinPicture(int pictureNumber) {
     // Decoded on every call: the pictures are small and shown one at a time.
     const wxBitmap picture = LoadPngResource(FormatSkinPictureName(pictureNumber));
-    m_bpButtonSkinPreview->SetBitmap(picture.IsOk() ? picture : PlaceholderBitmap());
+    m_bpButtonSkinPreview->SetBitmap(
+        ScaledWithDisplay(picture.IsOk() ? picture : PlaceholderBitmap()));
 }
 
 void DravCfg::ShowLastSkinText() {
