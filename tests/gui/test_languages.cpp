@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
@@ -144,6 +145,53 @@ TEST_P(CarriedLanguageTest, TheSkinListFollowsThePedTypeByPosition) {
         Click(w->m_bpButtonSkinPreview);
         EXPECT_EQ(c.lastSkin, ModSettings.LastSkin);
         EXPECT_EQ(c.lastSPSkin, ModSettings.LastSPSkin);
+    }
+}
+
+// Visits every page, checks each shows every control whole, and returns the window's width on
+// each (the main page first).
+std::vector<int> VisitEveryPage(DravCfg* w) {
+    const struct {
+        wxWindow* open;
+        wxPanel* page;
+        wxWindow* close;
+    } pages[] = {
+        {nullptr, w->m_panelMain, nullptr},
+        {w->m_buttonSetKeys, w->m_panelKeys, w->m_buttonCloseKeys},
+        {w->m_buttonMore, w->m_panelOther, w->m_buttonCloseOther},
+        {w->m_buttonSelectSkin, w->m_panelSkin, w->m_bpButtonSkinLogo},
+    };
+    std::vector<int> widths;
+    for (const auto& p : pages) {
+        SCOPED_TRACE(p.page->GetName().utf8_string());
+        if (p.open != nullptr) {
+            Click(p.open);
+        }
+        EXPECT_TRUE(p.page->IsShown());
+        ExpectPageFits(p.page);
+        widths.push_back(w->GetSize().x);
+        if (p.close != nullptr) {
+            Click(p.close);
+            ExpectPageFits(w->m_panelMain);
+        }
+    }
+    return widths;
+}
+
+// Every page in the language shows every control whole, and its longer texts widen the window
+// only so far: a translation that makes a page much wider than in English wants a shorter
+// wording in the catalogue. CTest runs this again with larger text (tests/gui/CMakeLists.txt).
+TEST_P(CarriedLanguageTest, EveryPageFits) {
+    const std::vector<int> widths = VisitEveryPage(w);
+    DestroyWindow(w);
+    wxTranslations::Set(nullptr);
+    w = CreateShownWindow();
+    const std::vector<int> english = VisitEveryPage(w);
+    ASSERT_EQ(english.size(), widths.size());
+    for (std::size_t page = 0; page < widths.size(); ++page) {
+        EXPECT_LE(widths[page], english[page] * 3 / 2)
+            << "page " << page << " (0 the main page) is " << widths[page] << " wide, in English "
+            << english[page];
     }
 }
 
