@@ -85,15 +85,16 @@ wxString UseSystemLanguage() {
     auto translations = std::make_unique<wxTranslations>();
     translations->SetLoader(new EmbeddedTranslationsLoader);
     const wxString language = translations->GetBestTranslation(TextDomain, wxLANGUAGE_ENGLISH_US);
+    // The toolkit's catalogue in exactly the language chosen for ours, and added first: the
+    // catalogue added last is asked first, so where both word a text ("...") ours wins.
+    translations->SetLanguage(language);
+    translations->AddStdCatalog();
     if (!translations->AddCatalog(TextDomain, wxLANGUAGE_ENGLISH_US) ||
         !translations->IsLoaded(TextDomain)) {
         // English, the texts as written; the toolkit's texts stay English as well.
         wxTranslations::Set(nullptr);
         return wxString();
     }
-    // The toolkit's catalogue in exactly the language chosen for ours.
-    translations->SetLanguage(language);
-    translations->AddStdCatalog();
     wxTranslations::Set(translations.release());
     // The settings library words its key-code messages itself, without the toolkit.
     SetKeyMessageTranslator([](const char* english) {

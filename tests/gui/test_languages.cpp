@@ -101,6 +101,8 @@ TEST_P(CarriedLanguageTest, TheWindowAndTheToolkitSpeakIt) {
     EXPECT_NE("Save and Close", w->m_buttonSaveCloseKeys->GetLabel());
     EXPECT_NE("Nude Girlfriends", w->m_choicePedType->GetString(3));
     EXPECT_NE("Sprint", w->m_choiceFlightKey->GetString(w->m_choiceFlightKey->GetSelection()));
+    // A text the toolkit's catalogue words as well keeps the program's own wording.
+    EXPECT_EQ("...", w->m_buttonSelectSkin->GetLabel());
     // The captions of the boxes, the error box's being the toolkit's own text.
     EXPECT_NE("Fatal Error", wxGetTranslation("Fatal Error"));
     EXPECT_NE("%s Error", wxGetTranslation("%s Error"));
