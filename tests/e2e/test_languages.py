@@ -9,10 +9,12 @@ from pathlib import Path
 
 import pyatspi
 
+import test_scenarios  # by module: its test classes must not run with these
 from e2e_case import ProgramTestCase
 from person import WINDOW_TITLE, visible_windows, wait_for
 
 CHECK = pyatspi.ROLE_CHECK_BOX
+TEXT = pyatspi.ROLE_TEXT
 
 # The compiled catalogues of the build (src/resources/locale/<language>/dravelinkcfg.mo).
 LOCALE_DIR = Path(os.environ["DRAVELINK_LOCALE_DIR"])
@@ -72,6 +74,31 @@ class InLanguage(ProgramTestCase):
         program.click_button(_("Close"))
         self.assertEqual(program.exit_status(), 0)
         self.assertSettingsAre({"FlightKey": "14"})
+
+    def test_a_skin_of_each_ped_type_is_stored_as_in_english(self):
+        _ = self._
+        english = test_scenarios.AcceptSkin
+        for ped_type, entry, shown, last_skin, sp_skin in english.CASES:
+            with self.subTest(ped_type=ped_type, entry=entry):
+                try:
+                    program = self.start()
+                    program.main_window()
+                    program.click_button("...")
+                    program.choose(_("Ped Type"), _(ped_type))
+                    english.select_in_list(program, _("Ped Skin Selector"), entry)
+                    program.click_button(_("Accept this skin"))
+                    box = program.find(TEXT, _("Last Skin ID"))
+                    wait_for(
+                        f"Last Skin ID showing {shown!r}",
+                        lambda: box.queryText().getText(0, -1) == shown,
+                    )
+                    program.click_button(_("Save"))
+                    program.title_shows(_("Settings Saved!"))
+                    program.click_button(_("Close"))
+                    self.assertEqual(program.exit_status(), 0)
+                    self.assertSettingsAre({"LastSkin": last_skin, "LastSPSkin": sp_skin})
+                finally:
+                    self.doCleanups()
 
 
 class Spanish(InLanguage):
