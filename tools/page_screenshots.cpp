@@ -1,6 +1,8 @@
 // Shows each page of the real window in a throw-away game folder and saves a picture of it:
 //   page_screenshots OUTPUT_DIR
-// Run it on an X display (Xvfb is fine); scripts/screenshots does that.
+// Run it on an X display (Xvfb is fine); scripts/screenshots does that. The window speaks the
+// system's language as the program's does; in a language other than English the pictures'
+// names end in it (main-es.png).
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +18,7 @@
 #include "app.h"
 #include "main_window.h"
 #include "resources/embedded_resources.h"
+#include "translations.h"
 
 namespace fs = std::filesystem;
 
@@ -48,6 +51,11 @@ public:
         const fs::path out = fs::absolute(fs::path(argv[1].utf8_string()));
         fs::create_directories(out);
         wxInitAllImageHandlers();
+        const wxString language = UseSystemLanguage();
+        const wxString suffix = language.empty() ? wxString(".png") : "-" + language + ".png";
+        const auto named = [&out, &suffix](const char* page) {
+            return out / (wxString(page) + suffix).utf8_string();
+        };
 
         // A game folder holding the default settings file, so the window starts as a user's does.
         const fs::path game = fs::temp_directory_path() / "dravelink-screenshots";
@@ -65,16 +73,16 @@ public:
             Yield(true);
         }
         Settle(500);
-        bool ok = Capture(frame, out / "main.png");
+        bool ok = Capture(frame, named("main"));
         struct Page {
             wxPanel* panel;
             int width;
             int height;
             const char* name;
         };
-        const Page pages[] = {{frame->m_panelKeys, 546, 314, "keys.png"},
-                              {frame->m_panelOther, 510, 270, "other.png"},
-                              {frame->m_panelSkin, 570, 376, "skin.png"}};
+        const Page pages[] = {{frame->m_panelKeys, 546, 314, "keys"},
+                              {frame->m_panelOther, 510, 270, "other"},
+                              {frame->m_panelSkin, 570, 376, "skin"}};
         for (const Page& page : pages) {
             frame->SwitchPage(frame->m_panelMain, page.panel, page.width, page.height);
             if (page.panel == frame->m_panelSkin) {
@@ -82,11 +90,11 @@ public:
                 frame->m_listSkins->Show();
             }
             Settle(500);
-            ok = Capture(frame, out / page.name) && ok;
+            ok = Capture(frame, named(page.name)) && ok;
             frame->SwitchPage(page.panel, frame->m_panelMain, 600, 385);
         }
         Settle(300);
-        ok = Capture(frame, out / "main-after-return.png") && ok;
+        ok = Capture(frame, named("main-after-return")) && ok;
         std::printf("%s\n", ok ? out.string().c_str() : "capture failed");
         frame->Destroy();
         fs::current_path(game.parent_path());
