@@ -51,8 +51,10 @@ public:
 
 private:
     static bool IsWindowless(wxWindow* window) {
-        return wxDynamicCast(window, wxStaticText) != nullptr ||
-               wxDynamicCast(window, wxChoice) != nullptr;
+        // IsKindOf, not wxDynamicCast: that macro first casts the pointer statically to the
+        // class asked for, which is undefined for a window of another class.
+        return window->IsKindOf(wxCLASSINFO(wxStaticText)) ||
+               window->IsKindOf(wxCLASSINFO(wxChoice));
     }
 
     static void Send(wxWindow* to, wxEventType type, const wxMouseEvent& cause, wxPoint onScreen) {
