@@ -39,9 +39,11 @@ void DravCfg::BuildSkinPage(wxBoxSizer* sizerFrame) {
                                           wxALIGN_CENTER_HORIZONTAL | wxST_NO_AUTORESIZE);
     m_staticTextSkinTitle->SetFont(wxFont(24, wxFONTFAMILY_TELETYPE, wxFONTSTYLE_NORMAL,
                                           wxFONTWEIGHT_NORMAL, false, wxEmptyString));
-    // Its text never changes: its room is measured in its own font whenever the page is laid
-    // out, not frozen at the size of the first measurement.
-    m_staticTextSkinTitle->SetMinSize(wxDefaultSize);
+    // The room for the title in its own font. GTK goes on measuring the old font until the
+    // window is next drawn, so the text is measured here; the extra pixel covers the toolkit
+    // rounding the text's width up where this measurement rounds it to the nearest.
+    m_staticTextSkinTitle->SetMinSize(
+        m_staticTextSkinTitle->GetTextExtent(m_staticTextSkinTitle->GetLabel()) + wxSize(1, 0));
     sizerSkinCentre->Add(m_staticTextSkinTitle, 0, wxTOP | wxEXPAND, FromDIP(5));
     m_staticTextSkinHelp =
         MakeWhiteText(page, StaticTextSkinHelp,

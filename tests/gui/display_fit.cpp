@@ -33,8 +33,8 @@ std::vector<std::string> DisplayFitProblems(wxWindow* page) {
                            ") reaches beyond its window (" + Format(windowArea) + ")");
     }
     const wxRect pageArea(wxPoint(0, 0), page->GetClientSize());
-    std::vector<const wxWindow*> shown;
-    for (const wxWindow* control : page->GetChildren()) {
+    std::vector<wxWindow*> shown;
+    for (wxWindow* control : page->GetChildren()) {
         if (!control->IsShown()) {
             continue;
         }
@@ -44,7 +44,9 @@ std::vector<std::string> DisplayFitProblems(wxWindow* page) {
             problems.push_back(Describe(control) + " at " + Format(rect) +
                                " reaches beyond its page (" + Format(pageArea) + ")");
         }
-        // A control smaller than its best size cuts its text, picture or frame.
+        // A control smaller than its best size cuts its text, picture or frame. Measured
+        // afresh: a size cached before a font change would hide the cut.
+        control->InvalidateBestSize();
         const wxSize best = control->GetBestSize();
         if (rect.width < best.x || rect.height < best.y) {
             problems.push_back(Describe(control) + " is " + std::to_string(rect.width) + "x" +
