@@ -24,10 +24,12 @@ std::string DefaultText() {
     std::string t;
     const std::string path = std::string(DRAVELINK_SOURCE_DIR) + "/resources/dravelink.ini";
     FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return t;
+    if (!f)
+        return t;
     char buf[4096];
     std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) t.append(buf, n);
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
+        t.append(buf, n);
     std::fclose(f);
     return t;
 }
@@ -41,7 +43,8 @@ std::string MakeText(std::size_t size, bool inMain) {
         if (inMain) {
             pad += "UnknownOption" + std::to_string(i) + "=" + std::to_string(i * 7) + "\r\n";
         } else {
-            if (i % 40 == 0) pad += "\r\n[OtherMod" + std::to_string(i / 40) + "]\r\n";
+            if (i % 40 == 0)
+                pad += "\r\n[OtherMod" + std::to_string(i / 40) + "]\r\n";
             pad += "Option" + std::to_string(i) + " = some value " + std::to_string(i) + "\r\n";
         }
     }
@@ -59,10 +62,12 @@ void WriteFile(const std::string& path, const std::string& bytes, bool flush) {
     std::size_t done = 0;
     while (done < bytes.size()) {
         const auto n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n <= 0) break;
+        if (n <= 0)
+            break;
         done += static_cast<std::size_t>(n);
     }
-    if (flush) ::fsync(fd);
+    if (flush)
+        ::fsync(fd);
     ::close(fd);
 }
 
@@ -75,15 +80,15 @@ std::string ReadFile(const std::string& path) {
     std::size_t done = 0;
     while (done < bytes.size()) {
         const auto n = ::read(fd, bytes.data() + done, bytes.size() - done);
-        if (n <= 0) break;
+        if (n <= 0)
+            break;
         done += static_cast<std::size_t>(n);
     }
     ::close(fd);
     return bytes;
 }
 
-template <class F>
-double MedianMs(int runs, F&& f) {
+template <class F> double MedianMs(int runs, F&& f) {
     std::vector<double> t;
     for (int i = 0; i < runs; ++i) {
         const auto a = Clock::now();
@@ -104,8 +109,10 @@ int main(int argc, char** argv) {
         bool inMain;
         int runs;
     };
-    const Size sizes[] = {{"4 KiB", 4096, false, 301},        {"1 MiB", 1u << 20, false, 41},
-                          {"16 MiB", 16u << 20, false, 11},   {"1 MiB, in [Main]", 1u << 20, true, 41},
+    const Size sizes[] = {{"4 KiB", 4096, false, 301},
+                          {"1 MiB", 1u << 20, false, 41},
+                          {"16 MiB", 16u << 20, false, 11},
+                          {"1 MiB, in [Main]", 1u << 20, true, 41},
                           {"16 MiB, in [Main]", 16u << 20, true, 11}};
     std::printf("%-18s %10s %10s %8s   %10s %10s %8s\n", "file", "read once", "34 reads", "ratio",
                 "write+fsync", "save", "ratio");
@@ -128,9 +135,8 @@ int main(int argc, char** argv) {
         const auto saveA = ComposeSave(loaded).writes;
         const auto saveB = ComposeSave(other).writes;
         bool ok = true;
-        const double save = MedianMs(s.runs, [&](int i) {
-            ok = ini::WriteStrings(path, i % 2 ? saveA : saveB).ok && ok;
-        });
+        const double save = MedianMs(
+            s.runs, [&](int i) { ok = ini::WriteStrings(path, i % 2 ? saveA : saveB).ok && ok; });
         std::printf("%-18s %8.3f ms %7.3f ms %7.2fx   %8.3f ms %7.3f ms %7.2fx%s\n", s.name,
                     readOnce, load, load / readOnce, writeOnce, save, save / writeOnce,
                     ok ? "" : "  (a save failed)");

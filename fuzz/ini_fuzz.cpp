@@ -22,8 +22,9 @@ namespace {
 }
 
 bool IsWide(const std::string& t) {
-    return t.size() >= 2 && !(t.size() >= 3 && (unsigned char)t[0] == 0xEF &&
-                              (unsigned char)t[1] == 0xBB && (unsigned char)t[2] == 0xBF) &&
+    return t.size() >= 2 &&
+           !(t.size() >= 3 && (unsigned char)t[0] == 0xEF && (unsigned char)t[1] == 0xBB &&
+             (unsigned char)t[2] == 0xBF) &&
            (((unsigned char)t[0] == 0xFF && (unsigned char)t[1] == 0xFE) ||
             ((unsigned char)t[0] == 0xFE && (unsigned char)t[1] == 0xFF));
 }
@@ -34,38 +35,50 @@ bool IsWide(const std::string& t) {
 // (Wine's decode_utf8_char, reduced to how many bytes each step takes.)
 std::size_t Utf8CutStart(const std::string& t) {
     static const unsigned char kLength[128] = {
-        0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-        0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-        0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
-        1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 0, 0, 0,
-        0, 0, 0, 0, 0, 0, 0, 0};
+        0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+        0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+        0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
+        1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 2,
+        2, 2, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     static const unsigned char kMask[4] = {0x7f, 0x1f, 0x0f, 0x07};
     std::size_t i = 3;
     while (i < t.size()) {
         const unsigned char ch = static_cast<unsigned char>(t[i]);
         const std::size_t at = i++;
-        if (ch < 0x80) continue;
+        if (ch < 0x80)
+            continue;
         const unsigned len = kLength[ch - 0x80];
-        if (t.size() - i < len) return at;
+        if (t.size() - i < len)
+            return at;
         unsigned res = ch & kMask[len], c;
         const std::size_t end = i + len;
-        auto cont = [&](std::size_t k) { return static_cast<unsigned>(static_cast<unsigned char>(t[k])) ^ 0x80u; };
+        auto cont = [&](std::size_t k) {
+            return static_cast<unsigned>(static_cast<unsigned char>(t[k])) ^ 0x80u;
+        };
         switch (len) {
         case 3:
-            if ((c = cont(end - 3)) >= 0x40) break;
-            res = (res << 6) | c; ++i;
-            if (res < 0x10) break;
+            if ((c = cont(end - 3)) >= 0x40)
+                break;
+            res = (res << 6) | c;
+            ++i;
+            if (res < 0x10)
+                break;
             [[fallthrough]];
         case 2:
-            if ((c = cont(end - 2)) >= 0x40) break;
+            if ((c = cont(end - 2)) >= 0x40)
+                break;
             res = (res << 6) | c;
-            if (res >= (0x110000 >> 6)) break;
+            if (res >= (0x110000 >> 6))
+                break;
             ++i;
-            if (res < 0x20) break;
-            if (res >= (0xd800 >> 6) && res <= (0xdfff >> 6)) break;
+            if (res < 0x20)
+                break;
+            if (res >= (0xd800 >> 6) && res <= (0xdfff >> 6))
+                break;
             [[fallthrough]];
         case 1:
-            if ((c = cont(end - 1)) >= 0x40) break;
+            if ((c = cont(end - 1)) >= 0x40)
+                break;
             ++i;
         }
     }
@@ -87,13 +100,15 @@ std::vector<std::string> Lines(const std::string& t, bool wide, bool utf8, bool 
         while (i + 1 < t.size()) {
             const unsigned u = unit(i);
             i += 2;
-            if (u == '\r' && i + 1 < t.size() && unit(i) == '\n') i += 2;
+            if (u == '\r' && i + 1 < t.size() && unit(i) == '\n')
+                i += 2;
             if (u == '\r' || u == '\n') {
                 out.push_back(t.substr(start, i - start));
                 start = i;
             }
         }
-        if (start < t.size()) out.push_back(t.substr(start));
+        if (start < t.size())
+            out.push_back(t.substr(start));
         return out;
     }
     std::size_t start = 0;
@@ -105,39 +120,49 @@ std::vector<std::string> Lines(const std::string& t, bool wide, bool utf8, bool 
     // character on (see Utf8CutStart).
     const std::size_t stop = utf8 && readerView ? std::min(t.size(), Utf8CutStart(t)) : t.size();
     for (std::size_t i = start; i < stop; ++i) {
-        if (t[i] == '\r' && i + 1 < t.size() && t[i + 1] == '\n') ++i;
+        if (t[i] == '\r' && i + 1 < t.size() && t[i + 1] == '\n')
+            ++i;
         if (t[i] == '\r' || t[i] == '\n') {
             out.push_back(t.substr(start, i + 1 - start));
             start = i + 1;
         }
     }
-    if (start < t.size()) out.push_back(t.substr(start));
+    if (start < t.size())
+        out.push_back(t.substr(start));
     return out;
 }
 
 bool EndsWithEol(const std::string& line) {
-    return !line.empty() && (line.back() == '\n' || line.back() == '\r' ||
-                             (line.size() >= 2 && (line[line.size() - 2] == '\n' || line[line.size() - 2] == '\r') &&
-                              line.back() == '\0'));
+    return !line.empty() &&
+           (line.back() == '\n' || line.back() == '\r' ||
+            (line.size() >= 2 && (line[line.size() - 2] == '\n' || line[line.size() - 2] == '\r') &&
+             line.back() == '\0'));
 }
 
 std::string Lower(std::string s) {
     for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c + 32);
     return s;
 }
 
-std::string CStr(const std::string& s) { return s.substr(0, s.find('\0')); }
+std::string CStr(const std::string& s) {
+    return s.substr(0, s.find('\0'));
+}
 
 // The line starts (after blanks) with the key name, ASCII letters folded.
 bool IsKeyLine(const std::string& line, const std::string& key) {
     std::size_t i = 0;
-    while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\v' || line[i] == '\f' || line[i] == 0x1a)) ++i;
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\v' ||
+                               line[i] == '\f' || line[i] == 0x1a))
+        ++i;
     std::string k = CStr(key);
     std::size_t b = 0, e = k.size();
     auto sp = [](char c) { return c == ' ' || (c >= 9 && c <= 13) || c == 0x1a; };
-    while (b < e && sp(k[b])) ++b;
-    while (e > b && sp(k[e - 1])) --e;
+    while (b < e && sp(k[b]))
+        ++b;
+    while (e > b && sp(k[e - 1]))
+        --e;
     k = k.substr(b, e - b);
     return Lower(line.substr(i, k.size())) == Lower(k);
 }
@@ -147,12 +172,16 @@ bool IsKeyLine(const std::string& line, const std::string& key) {
 const char* OneWriteProblem(const std::vector<std::string>& a, const std::vector<std::string>& b,
                             const ini::KeyWrite& w, bool checkName) {
     std::size_t p = 0;
-    while (p < a.size() && p < b.size() && a[p] == b[p]) ++p;
+    while (p < a.size() && p < b.size() && a[p] == b[p])
+        ++p;
     std::size_t s = 0;
-    while (s < a.size() - p && s < b.size() - p && a[a.size() - 1 - s] == b[b.size() - 1 - s]) ++s;
+    while (s < a.size() - p && s < b.size() - p && a[a.size() - 1 - s] == b[b.size() - 1 - s])
+        ++s;
     const std::size_t changed = a.size() - p - s; // original lines not found again
-    if (changed == 0) return nullptr;
-    if (changed > 1) return "more than one original line changed";
+    if (changed == 0)
+        return nullptr;
+    if (changed > 1)
+        return "more than one original line changed";
     const std::string& old = a[p];
     const std::string& now = b[p];
     // The last line may gain a line end when a line is added after it.
@@ -166,7 +195,8 @@ const char* OneWriteProblem(const std::vector<std::string>& a, const std::vector
 
 void CheckOneWrite(const std::string& before, const std::string& after, const ini::KeyWrite& w) {
     if (!ini::WriteRefusal(before).empty()) {
-        if (after != before) Fail("a refused text changed");
+        if (after != before)
+            Fail("a refused text changed");
         return;
     }
     // Both texts are cut into lines as the text before the write is read (a key added at the
@@ -179,12 +209,15 @@ void CheckOneWrite(const std::string& before, const std::string& after, const in
     const char* problem = OneWriteProblem(Lines(before, wide, utf8, false),
                                           Lines(after, wide, utf8, false), w, !wide);
     if (problem && utf8)
-        problem = OneWriteProblem(Lines(before, wide, utf8, true), Lines(after, wide, utf8, true), w, true);
-    if (!problem) return;
+        problem = OneWriteProblem(Lines(before, wide, utf8, true), Lines(after, wide, utf8, true),
+                                  w, true);
+    if (!problem)
+        return;
     if (std::getenv("INI_FUZZ_DEBUG")) {
         auto show = [](const char* n, const std::string& s) {
             std::fprintf(stderr, "%s (%zu): ", n, s.size());
-            for (unsigned char c : s) std::fprintf(stderr, c >= 32 && c < 127 ? "%c" : "\\x%02X", c);
+            for (unsigned char c : s)
+                std::fprintf(stderr, c >= 32 && c < 127 ? "%c" : "\\x%02X", c);
             std::fprintf(stderr, "\n");
         };
         show("section", w.section);
@@ -197,9 +230,11 @@ void CheckOneWrite(const std::string& before, const std::string& after, const in
 }
 
 bool Plain(const std::string& s) {
-    if (s.empty()) return false;
+    if (s.empty())
+        return false;
     for (char c : s)
-        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
+            return false;
     return true;
 }
 
@@ -227,17 +262,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CheckOneWrite(text, one, writes[0]);
     if (ini::WriteRefusal(text).empty() && Plain(writes[0].section) && Plain(writes[0].key) &&
         Plain(writes[0].value)) {
-        const auto back = ini::Snapshot::FromText(one).ReadString(writes[0].section, writes[0].key, "", 4096);
-        if (back != writes[0].value) Fail("a plain value does not read back");
+        const auto back =
+            ini::Snapshot::FromText(one).ReadString(writes[0].section, writes[0].key, "", 4096);
+        if (back != writes[0].value)
+            Fail("a plain value does not read back");
     }
 
     std::string sequential = text;
-    for (const auto& w : writes) sequential = ini::ApplyWrites(sequential, {w});
+    for (const auto& w : writes)
+        sequential = ini::ApplyWrites(sequential, {w});
     if (ini::ApplyWrites(text, writes) != sequential) {
         if (std::getenv("INI_FUZZ_DEBUG")) {
             auto show = [](const char* n, const std::string& s) {
                 std::fprintf(stderr, "%s (%zu): ", n, s.size());
-                for (unsigned char c : s) std::fprintf(stderr, c >= 32 && c < 127 ? "%c" : "\\x%02X", c);
+                for (unsigned char c : s)
+                    std::fprintf(stderr, c >= 32 && c < 127 ? "%c" : "\\x%02X", c);
                 std::fprintf(stderr, "\n");
             };
             for (const auto& w : writes) {

@@ -13,7 +13,7 @@ struct NamedSkin {
     const char* modelName;   // stored in LastSPSkin
 };
 
-extern const char* const PlayerSkinText;      // "The Player Skin... Nothing to show here..."
+extern const char* const PlayerSkinText;       // "The Player Skin... Nothing to show here..."
 extern const char* const NormalSkinTable[265]; // "7 [male01]" ... "288 [dsher]"
 extern const NamedSkin SpecialSkinTable[40];
 extern const NamedSkin GirlfriendSkinTable[6];

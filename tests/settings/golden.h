@@ -16,13 +16,17 @@ inline std::string Unescape(const std::string& field) {
             continue;
         }
         const char e = field[++i];
-        if (e == 't') out.push_back('\t');
-        else if (e == 'n') out.push_back('\n');
-        else if (e == 'r') out.push_back('\r');
+        if (e == 't')
+            out.push_back('\t');
+        else if (e == 'n')
+            out.push_back('\n');
+        else if (e == 'r')
+            out.push_back('\r');
         else if (e == 'x' && i + 2 < field.size()) {
             out.push_back(static_cast<char>(std::stoi(field.substr(i + 1, 2), nullptr, 16)));
             i += 2;
-        } else out.push_back(e);
+        } else
+            out.push_back(e);
     }
     return out;
 }
@@ -32,15 +36,18 @@ inline std::vector<std::string> SplitTabs(const std::string& line) {
     std::size_t start = 0;
     for (;;) {
         const std::size_t tab = line.find('\t', start);
-        fields.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
-        if (tab == std::string::npos) return fields;
+        fields.push_back(
+            line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
+        if (tab == std::string::npos)
+            return fields;
         start = tab + 1;
     }
 }
 
 inline bool ReadFile(const std::string& path, std::string& bytes) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
+    if (!in)
+        return false;
     std::ostringstream s;
     s << in.rdbuf();
     bytes = s.str();
@@ -53,10 +60,13 @@ inline std::vector<std::vector<std::string>> Rows(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::string line;
     while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty() || line[0] == '#') continue;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.empty() || line[0] == '#')
+            continue;
         auto fields = SplitTabs(line);
-        for (auto& f : fields) f = Unescape(f);
+        for (auto& f : fields)
+            f = Unescape(f);
         rows.push_back(fields);
     }
     return rows;

@@ -32,7 +32,8 @@ std::string Path(const std::string& stem, const char* ext) {
 // Where two texts first differ, for a readable failure.
 std::string FirstDifference(const std::string& a, const std::string& b) {
     std::size_t i = 0;
-    while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+    while (i < a.size() && i < b.size() && a[i] == b[i])
+        ++i;
     return "first difference at byte " + std::to_string(i) + " (sizes " + std::to_string(a.size()) +
            " and " + std::to_string(b.size()) + ")";
 }
@@ -73,9 +74,9 @@ TEST_P(IniGolden, Operations) {
             EXPECT_EQ(ini::ReadInt(onePath, op[1], op[2], std::stoi(op[3])), std::stoi(op[4]));
         } else if (op[0] == "str") {
             ASSERT_EQ(op.size(), 6u);
-            EXPECT_EQ(ini::Snapshot::FromText(text).ReadString(op[1], op[2], op[3],
-                                                               std::stoul(op[4])),
-                      op[5]);
+            EXPECT_EQ(
+                ini::Snapshot::FromText(text).ReadString(op[1], op[2], op[3], std::stoul(op[4])),
+                op[5]);
             EXPECT_EQ(ini::ReadString(onePath, op[1], op[2], op[3], std::stoul(op[4])), op[5]);
         } else {
             FAIL() << "unknown operation " << op[0];

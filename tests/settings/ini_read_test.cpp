@@ -12,15 +12,21 @@
 namespace {
 
 std::string FileWith(const std::string& value) {
-    if (value == "<missing>") return "[S]\r\nother=1\r\n";
+    if (value == "<missing>")
+        return "[S]\r\nother=1\r\n";
     return "[S]\r\nk=" + value + "\r\n";
 }
 
 std::string Show(const std::string& s) {
     std::string out;
     for (unsigned char c : s) {
-        if (c >= 0x20 && c < 0x7f) out.push_back(static_cast<char>(c));
-        else { char b[8]; std::snprintf(b, sizeof b, "\\x%02X", c); out += b; }
+        if (c >= 0x20 && c < 0x7f)
+            out.push_back(static_cast<char>(c));
+        else {
+            char b[8];
+            std::snprintf(b, sizeof b, "\\x%02X", c);
+            out += b;
+        }
     }
     return out;
 }
@@ -56,10 +62,10 @@ TEST(IniReadCases, SectionAndKeyRules) {
     EXPECT_EQ(snap.ReadString("Main", ";a", "d", 64), "b");
     EXPECT_EQ(snap.ReadString("Main", "#h", "d", 64), "1");
     EXPECT_EQ(snap.ReadString("Main", "[Main", "d", 64), "d"); // a line without '=' is no value
-    EXPECT_EQ(snap.ReadString("x]y", "z", "d", 64), "1");     // the last ']' closes the name
-    EXPECT_EQ(snap.ReadString("Second", "k", "d", 64), "2");  // lone CR ends lines
+    EXPECT_EQ(snap.ReadString("x]y", "z", "d", 64), "1");      // the last ']' closes the name
+    EXPECT_EQ(snap.ReadString("Second", "k", "d", 64), "2");   // lone CR ends lines
     EXPECT_EQ(snap.ReadString("Main", "later", "d", 64), "d"); // only the first [Main]
-    EXPECT_EQ(snap.ReadString("", "a", "d", 64), "top");      // before any section
+    EXPECT_EQ(snap.ReadString("", "a", "d", 64), "top");       // before any section
     EXPECT_EQ(snap.ReadString("Missing", "a", "d", 64), "d");
     const ini::Snapshot empty; // default-constructed: reads as an empty file
     EXPECT_EQ(empty.ReadInt("Main", "a", 4), 4);
@@ -104,8 +110,9 @@ TEST(IniReadCases, LongSectionFindsTheFirstKeyOfEachName) {
     EXPECT_EQ(snap.ReadString("Main", "n1", "d", 10), "nul");
     EXPECT_EQ(snap.ReadString("Main", "", "d", 10), "empty");
     EXPECT_EQ(snap.ReadString("Main", "k500", "d", 10), "d");
-    EXPECT_EQ(ini::ApplyWrites(text, {{"Main", "K7", "x"}, {"Main", "k7", "y"}}),
-              ini::ApplyWrites(ini::ApplyWrites(text, {{"Main", "K7", "x"}}), {{"Main", "k7", "y"}}));
+    EXPECT_EQ(
+        ini::ApplyWrites(text, {{"Main", "K7", "x"}, {"Main", "k7", "y"}}),
+        ini::ApplyWrites(ini::ApplyWrites(text, {{"Main", "K7", "x"}}), {{"Main", "k7", "y"}}));
 }
 
 TEST(IniReadCases, MissingAndUnreadableFiles) {
@@ -130,12 +137,15 @@ TEST(IniReadCases, HugeLineAndBinaryJunk) {
     EXPECT_EQ(snap.ReadInt("Main", "after", 0), 5);
     EXPECT_EQ(snap.ReadString("Main", "big", "d", 10), "xxxxxxxxx");
     std::string junk;
-    for (int i = 0; i < 4096; ++i) junk.push_back(static_cast<char>((i * 7919) & 0xff));
+    for (int i = 0; i < 4096; ++i)
+        junk.push_back(static_cast<char>((i * 7919) & 0xff));
     const auto j = ini::Snapshot::FromText(junk);
     (void)j.ReadString("Main", "a", "d", 64);
     (void)j.ReadInt("", "", 3);
     // UTF-16 with an odd number of bytes reads without its last byte.
-    const auto odd = ini::Snapshot::FromText(std::string("\xFF\xFE[\0S\0]\0\n\0k\0=\0" "1\0X", 17));
+    const auto odd = ini::Snapshot::FromText(std::string("\xFF\xFE[\0S\0]\0\n\0k\0=\0"
+                                                         "1\0X",
+                                                         17));
     EXPECT_EQ(odd.ReadInt("S", "k", 0), 1);
 }
 

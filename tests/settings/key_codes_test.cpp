@@ -5,10 +5,18 @@
 namespace {
 
 TEST(KeyCodes, TableInChoiceOrder) {
-    const std::pair<const char*, int> expected[] = {
-        {"Action", 4},           {"Fire", 17},           {"Aim Weapon", 6},        {"Group CTRL Forward", 8},
-        {"Group CTRL Back", 9},  {"Conversation No", 10}, {"Conversation Yes", 11}, {"Jump", 14},
-        {"Enter/Exit", 15},      {"Sprint", 16},         {"Crouch", 18},           {"Lock Behind", 19}};
+    const std::pair<const char*, int> expected[] = {{"Action", 4},
+                                                    {"Fire", 17},
+                                                    {"Aim Weapon", 6},
+                                                    {"Group CTRL Forward", 8},
+                                                    {"Group CTRL Back", 9},
+                                                    {"Conversation No", 10},
+                                                    {"Conversation Yes", 11},
+                                                    {"Jump", 14},
+                                                    {"Enter/Exit", 15},
+                                                    {"Sprint", 16},
+                                                    {"Crouch", 18},
+                                                    {"Lock Behind", 19}};
     const auto& actions = KeyActions();
     ASSERT_EQ(actions.size(), 12u);
     for (std::size_t i = 0; i < actions.size(); ++i) {
@@ -35,7 +43,7 @@ TEST(KeyCodes, InvalidCodeFallsBackToSprintPosition) {
         const KeyConversion position = GetGTAVKey(code, true);
         EXPECT_EQ(position.value, 9) << code;
         EXPECT_EQ(position.error, "Error 0x01: Invalid Virtual Key [ " + std::to_string(code) +
-                                     " ]\nUsing the default value 9 (Sprint Key)");
+                                      " ]\nUsing the default value 9 (Sprint Key)");
     }
 }
 
@@ -44,7 +52,7 @@ TEST(KeyCodes, InvalidPositionFallsBackToSprintCode) {
         const KeyConversion code = GetGTAVKey(pos, false);
         EXPECT_EQ(code.value, 16) << pos;
         EXPECT_EQ(code.error, "Error 0x01: Invalid Virtual Key [ " + std::to_string(pos) +
-                                     " ]\nUsing the default value 16 (Sprint Key)");
+                                  " ]\nUsing the default value 16 (Sprint Key)");
     }
 }
 

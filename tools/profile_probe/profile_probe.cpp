@@ -42,17 +42,28 @@ std::string Unescape(const std::string& field) {
         }
         const char e = field[++i];
         switch (e) {
-        case 't': out.push_back('\t'); break;
-        case 'n': out.push_back('\n'); break;
-        case 'r': out.push_back('\r'); break;
-        case '\\': out.push_back('\\'); break;
+        case 't':
+            out.push_back('\t');
+            break;
+        case 'n':
+            out.push_back('\n');
+            break;
+        case 'r':
+            out.push_back('\r');
+            break;
+        case '\\':
+            out.push_back('\\');
+            break;
         case 'x':
             if (i + 2 < field.size()) {
-                out.push_back(static_cast<char>(std::strtoul(field.substr(i + 1, 2).c_str(), nullptr, 16)));
+                out.push_back(
+                    static_cast<char>(std::strtoul(field.substr(i + 1, 2).c_str(), nullptr, 16)));
                 i += 2;
             }
             break;
-        default: out.push_back(e); break;
+        default:
+            out.push_back(e);
+            break;
         }
     }
     return out;
@@ -62,11 +73,16 @@ std::string Escape(const std::string& text) {
     static const char* hex = "0123456789ABCDEF";
     std::string out;
     for (unsigned char c : text) {
-        if (c == '\\') out += "\\\\";
-        else if (c == '\t') out += "\\t";
-        else if (c == '\n') out += "\\n";
-        else if (c == '\r') out += "\\r";
-        else if (c >= 0x20 && c < 0x7f) out.push_back(static_cast<char>(c));
+        if (c == '\\')
+            out += "\\\\";
+        else if (c == '\t')
+            out += "\\t";
+        else if (c == '\n')
+            out += "\\n";
+        else if (c == '\r')
+            out += "\\r";
+        else if (c >= 0x20 && c < 0x7f)
+            out.push_back(static_cast<char>(c));
         else {
             out += "\\x";
             out.push_back(hex[c >> 4]);
@@ -81,8 +97,10 @@ std::vector<std::string> Split(const std::string& line) {
     std::size_t start = 0;
     for (;;) {
         const std::size_t tab = line.find('\t', start);
-        fields.push_back(Unescape(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start)));
-        if (tab == std::string::npos) break;
+        fields.push_back(Unescape(
+            line.substr(start, tab == std::string::npos ? std::string::npos : tab - start)));
+        if (tab == std::string::npos)
+            break;
         start = tab + 1;
     }
     return fields;
@@ -104,7 +122,8 @@ std::string ReadStrOp(const std::string& f, const std::string& s, const std::str
     GetPrivateProfileStringA(s.c_str(), k.c_str(), def.c_str(), buffer.data(), size, f.c_str());
     return std::string(buffer.data());
 }
-bool WriteOp(const std::string& f, const std::string& s, const std::string& k, const std::string& v) {
+bool WriteOp(const std::string& f, const std::string& s, const std::string& k,
+             const std::string& v) {
     Forget(f);
     const bool ok = WritePrivateProfileStringA(s.c_str(), k.c_str(), v.c_str(), f.c_str()) != FALSE;
     Forget(f);
@@ -112,14 +131,17 @@ bool WriteOp(const std::string& f, const std::string& s, const std::string& k, c
 }
 void BestFit() {
     for (unsigned u = 0x80; u <= 0xFFFF; ++u) {
-        if (u >= 0xD800 && u <= 0xDFFF) continue;
+        if (u >= 0xD800 && u <= 0xDFFF)
+            continue;
         const wchar_t w = static_cast<wchar_t>(u);
         char out[4] = {};
         const int n = WideCharToMultiByte(1252, 0, &w, 1, out, sizeof out, nullptr, nullptr);
-        if (n != 1 || out[0] == '?') continue;
+        if (n != 1 || out[0] == '?')
+            continue;
         wchar_t back = 0;
         MultiByteToWideChar(1252, 0, out, 1, &back, 1);
-        if (back == w) continue; // an exact character of the code page, not a best fit
+        if (back == w)
+            continue; // an exact character of the code page, not a best fit
         std::printf("    {0x%04X, 0x%02X},\n", u, static_cast<unsigned char>(out[0]));
     }
 }
@@ -131,7 +153,8 @@ std::string ReadStrOp(const std::string& f, const std::string& s, const std::str
                       const std::string& def, unsigned size) {
     return ini::ReadString(f, s, k, def, size);
 }
-bool WriteOp(const std::string& f, const std::string& s, const std::string& k, const std::string& v) {
+bool WriteOp(const std::string& f, const std::string& s, const std::string& k,
+             const std::string& v) {
     return ini::WriteString(f, s, k, v).ok;
 }
 #endif
@@ -145,14 +168,18 @@ int main() {
 #endif
     std::string line;
     while (std::getline(std::cin, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty() || line[0] == '#') continue;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.empty() || line[0] == '#')
+            continue;
         const std::vector<std::string> f = Split(line);
         std::string out = "error: bad operation";
         if (f[0] == "int" && f.size() == 5) {
-            out = std::to_string(ReadIntOp(f[1], f[2], f[3], static_cast<int>(std::strtol(f[4].c_str(), nullptr, 10))));
+            out = std::to_string(ReadIntOp(
+                f[1], f[2], f[3], static_cast<int>(std::strtol(f[4].c_str(), nullptr, 10))));
         } else if (f[0] == "str" && f.size() == 6) {
-            out = Escape(ReadStrOp(f[1], f[2], f[3], f[4], static_cast<unsigned>(std::strtoul(f[5].c_str(), nullptr, 10))));
+            out = Escape(ReadStrOp(f[1], f[2], f[3], f[4],
+                                   static_cast<unsigned>(std::strtoul(f[5].c_str(), nullptr, 10))));
         } else if (f[0] == "write" && f.size() == 5) {
             out = WriteOp(f[1], f[2], f[3], f[4]) ? "ok" : "fail";
         } else if (f[0] == "bestfit") {
