@@ -46,21 +46,11 @@ from pathlib import Path
 WINDOW_TITLE = "Dravelink Config Tool"
 QUESTION_TITLE = "Question"
 
-# Outer window sizes; under Wine the X window is the frame less its raised edge (3 pixels a
-# side), so a size matches when it is at most EDGE pixels smaller in each direction.
+# The main window's design size at start. Pages grow where their content needs more room (a
+# wider font, a larger text scale), so the window is at least this big; under Wine the X
+# window is the frame less its raised edge (3 pixels a side), hence EDGE.
 MAIN_START = (580, 382)
-KEYS_PAGE = (546, 314)
-MAIN_AFTER_RETURN = (600, 385)
 EDGE = 8
-
-# Places inside the window (X window coordinates as Wine lays the pages out), taken from
-# screenshots of each page.
-MAIN_START_SET_KEYS = (170, 156)
-MAIN_START_CLOSE = (528, 343)
-KEYS_FLIGHT_KEY_CHOICE = (215, 170)
-KEYS_SAVE_AND_CLOSE = (415, 268)
-MAIN_AFTER_SAVE = (368, 343)
-MAIN_AFTER_CLOSE = (548, 343)
 # Text area of the question box: a click there only gives it the keyboard focus.
 QUESTION_TEXT = (12, 12)
 
@@ -165,12 +155,12 @@ class Desktop:
         return int(values["WIDTH"]), int(values["HEIGHT"])
 
     def window_of_size(self, title, size):
-        """The visible window with this title when its size is `size`, else None."""
+        """The visible window with this title once it is at least `size`, else None."""
         window = self.visible(title)
         if not window:
             return None
         got = self.geometry(window)
-        if got and all(0 <= want - have <= EDGE for want, have in zip(size, got)):
+        if got and all(have >= want - EDGE for want, have in zip(size, got)):
             return window
         return None
 
@@ -433,8 +423,25 @@ class Run:
                               f"{self.program.process.returncode}")
         return check
 
+    def press(self, name):
+        """A real click in the middle of the control with this id name, wherever the page
+        has put it (found by the probe, so a page that grew does not move the click)."""
+        if getattr(self, "probe", None) is None:
+            self.probe = Probe(build_probe(self.out), self.desktop.env)
+        x, y = self.probe.centre(window_ids()[name])
+        self.desktop.run("xdotool", "mousemove", str(x), str(y))
+        self.desktop.run("xdotool", "click", "1")
+
+    def page_shown(self, panel):
+        """Waits for the page change to end on the page `panel` and returns the window."""
+        wait_for(f"the page {panel}", lambda: self.probe.shown(window_ids()[panel]),
+                 watch=self.no_other_windows({WINDOW_TITLE}))
+        window = self.desktop.visible(WINDOW_TITLE)
+        self.desktop.settled(window)
+        return window
+
     def main_window(self, size, limit=STEP_LIMIT):
-        window = wait_for(f"the main window at {size[0]}x{size[1]}",
+        window = wait_for(f"the main window at {size[0]}x{size[1]} or larger",
                           lambda: self.desktop.window_of_size(WINDOW_TITLE, size), limit,
                           watch=self.no_other_windows({WINDOW_TITLE}))
         self.desktop.settled(window)
@@ -514,7 +521,7 @@ class Run:
         self.check_pictures(shot)
         self.expect_file(self.default_text, "after Yes")
 
-        self.desktop.click(window, MAIN_START_CLOSE)
+        self.press("ButtonCloseMain")
         self.expect_status_zero()
         self.expect_file(self.default_text, "after Close")
 
@@ -524,24 +531,24 @@ class Run:
         log(f"screenshot: {shot}")
         self.check_pictures(shot)
 
-        self.desktop.click(window, MAIN_START_SET_KEYS)
-        window = self.main_window(KEYS_PAGE)
+        self.press("ButtonSetKeys")
+        window = self.page_shown("PanelKeys")
         self.desktop.shot("keys-page", window)
 
-        self.desktop.click(window, KEYS_FLIGHT_KEY_CHOICE)  # opens the list
+        self.press("ChoiceFlightKey")  # opens the list
         self.desktop.settled("root")
         self.desktop.shot("flight-key-list")
         self.desktop.key("j", "Return")  # "Jump", the only entry with a J
         self.desktop.settled(window)
         self.desktop.shot("flight-key-jump", window)
 
-        self.desktop.click(window, KEYS_SAVE_AND_CLOSE)
-        window = self.main_window(MAIN_AFTER_RETURN)
+        self.press("ButtonSaveCloseKeys")
+        window = self.page_shown("PanelMain")
         self.desktop.shot("main-after-return", window)
         self.expect_file(self.default_text, "after the keys page's Save and Close (no write)")
 
         expected = expected_after_typical_use(self.default_text)
-        self.desktop.click(window, MAIN_AFTER_SAVE)
+        self.press("ButtonSaveMain")
         wait_for("the settings file to be written",
                  lambda: self.folder.settings_bytes() != self.default_text,
                  watch=self.no_other_windows({WINDOW_TITLE}))
@@ -550,7 +557,7 @@ class Run:
         self.no_other_windows({WINDOW_TITLE})()
         self.desktop.shot("saved", window)
 
-        self.desktop.click(window, MAIN_AFTER_CLOSE)
+        self.press("ButtonCloseMain")
         self.expect_status_zero()
         self.expect_file(expected, "after Close")
 
