@@ -195,8 +195,5 @@ void DravCfg::BuildMainPage(wxBoxSizer* sizerFrame) {
     sizerMainFooter->Add(sizerMainButtons, 1, wxEXPAND, 5);
     sizerMain->Add(sizerMainFooter, 0, wxEXPAND, 5);
 
-    page->SetSizer(sizerMain);
-    page->Layout();
-    sizerMain->Fit(page);
-    sizerFrame->Add(page, 0, wxEXPAND | wxFIXED_MINSIZE, 5);
+    AddPageToFrame(sizerFrame, page, sizerMain, 0, wxEXPAND | wxFIXED_MINSIZE);
 }

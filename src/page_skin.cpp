@@ -26,8 +26,7 @@ wxBitmapButton* MakePictureButton(wxWindow* parent, int id, const wxBitmap& pict
 
 void DravCfg::BuildSkinPage(wxBoxSizer* sizerFrame) {
     using namespace WindowId;
-    m_panelSkin = new wxPanel(this, PanelSkin, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
-    m_panelSkin->Hide();
+    m_panelSkin = MakeHiddenPage(this, PanelSkin);
     wxPanel* page = m_panelSkin;
     auto* sizerSkin = new wxBoxSizer(wxHORIZONTAL);
 
@@ -83,8 +82,5 @@ void DravCfg::BuildSkinPage(wxBoxSizer* sizerFrame) {
     sizerSkin->Add(m_bpButtonSkinPreview, 0,
                    wxALL | wxALIGN_CENTER | wxRESERVE_SPACE_EVEN_IF_HIDDEN, FromDIP(5));
 
-    page->SetSizer(sizerSkin);
-    page->Layout();
-    sizerSkin->Fit(page);
-    sizerFrame->Add(page, 1, wxEXPAND, 5);
+    AddPageToFrame(sizerFrame, page, sizerSkin, 1, wxEXPAND);
 }

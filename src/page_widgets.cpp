@@ -4,11 +4,16 @@
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/intl.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
 #include <wx/spinctrl.h>
+#include <wx/statbmp.h>
 #include <wx/statline.h>
 #include <wx/stattext.h>
 
 #include "decimal_marks.h"
+#include "pictures.h"
 
 namespace {
 
@@ -64,4 +69,66 @@ wxSpinCtrlDouble* MakeDecimalSpin(wxWindow* parent, int id, long style, int widt
     // After SetDigits, so that the best size allows for the decimal.
     SetDesignSize(spin, wxSize(width, -1));
     return spin;
+}
+
+wxPanel* MakeHiddenPage(wxWindow* frame, int id) {
+    auto* page = new wxPanel(frame, id, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
+    page->Hide();
+    return page;
+}
+
+void AddPageToFrame(wxSizer* frameSizer, wxPanel* page, wxSizer* pageSizer, int proportion,
+                    int flag) {
+    page->SetSizer(pageSizer);
+    page->Layout();
+    pageSizer->Fit(page);
+    frameSizer->Add(page, proportion, flag, 5);
+}
+
+wxStaticText* AddLabelledRow(wxWindow* page, wxSizer* list, int labelId, const wxString& label,
+                             int controlFlag, int rowFlag,
+                             const std::function<wxWindow*(int id)>& make) {
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    wxStaticText* text = MakeWhiteText(page, labelId, label);
+    row->Add(text, 1, wxLEFT | wxALIGN_CENTER, page->FromDIP(5));
+    row->Add(make(labelId + 1), 0, controlFlag, page->FromDIP(2));
+    list->Add(row, 0, rowFlag, page->FromDIP(5));
+    return text;
+}
+
+void BuildListPage(wxWindow* frame, wxSizer* frameSizer, const ListPageParts& parts, int panelId,
+                   int dividerId, const wxBitmap& banner, const wxString& title,
+                   const ListPageLayout& layout,
+                   const std::function<void(wxWindow* page, wxSizer* list)>& fillList) {
+    wxPanel* page = *parts.panel = MakeHiddenPage(frame, panelId);
+    const int border = page->FromDIP(5);
+    auto* sizerPage = new wxBoxSizer(wxVERTICAL);
+    *parts.banner = new wxStaticBitmap(page, panelId + 1, ScaledWithDisplay(banner));
+    sizerPage->Add(*parts.banner, 0, wxALIGN_CENTER, 5);
+    *parts.headLine = MakeLine(page, panelId + 2, wxLI_HORIZONTAL);
+    sizerPage->Add(*parts.headLine, 0, wxEXPAND, 5);
+
+    auto* sizerColumns = new wxBoxSizer(wxHORIZONTAL);
+    auto* sizerList = new wxBoxSizer(wxVERTICAL);
+    fillList(page, sizerList);
+    sizerColumns->Add(sizerList, layout.listProportion, layout.listFlag, border);
+    *parts.divider = MakeLine(page, dividerId, wxLI_VERTICAL);
+    sizerColumns->Add(*parts.divider, 0, layout.dividerFlag, border);
+
+    auto* sizerSide = new wxBoxSizer(wxVERTICAL);
+    *parts.title =
+        MakeWhiteText(page, dividerId + 1, title, wxALIGN_CENTER_HORIZONTAL | wxST_NO_AUTORESIZE);
+    sizerSide->Add(*parts.title, 1, wxALL | wxEXPAND, page->FromDIP(layout.titleBorder));
+    auto* sizerButtons = new wxBoxSizer(wxHORIZONTAL);
+    *parts.save = MakeButton(page, dividerId + 2, _("Save"), wxSize(70, 22));
+    sizerButtons->Add(*parts.save, 0, 0, 5);
+    *parts.saveClose = MakeButton(page, dividerId + 3, _("Save and Close"), wxSize(90, 22));
+    sizerButtons->Add(*parts.saveClose, 0, 0, 5);
+    *parts.close = MakeButton(page, dividerId + 4, _("Close"), wxSize(70, 22));
+    sizerButtons->Add(*parts.close, 0, 0, 5);
+    sizerSide->Add(sizerButtons, 0, wxALIGN_CENTER, 5);
+    sizerColumns->Add(sizerSide, layout.sideProportion, layout.sideFlag, border);
+    sizerPage->Add(sizerColumns, layout.columnsProportion, wxEXPAND, 5);
+
+    AddPageToFrame(frameSizer, page, sizerPage, 0, wxEXPAND | wxFIXED_MINSIZE);
 }
