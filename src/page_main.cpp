@@ -1,4 +1,6 @@
 // The main options page: banner, title, two boxed columns of switches and the footer.
+#include <span>
+
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -16,6 +18,100 @@
 #include "pictures.h"
 #include "window_ids.h"
 
+namespace {
+
+// A check box of a column, in creation order. In a box of lines, the line under the check
+// (with the next id) closes its row.
+struct CheckRow {
+    wxCheckBox* DravCfg::*check;
+    int id;
+    const char* text;
+    wxStaticLine* DravCfg::*lineBelow = nullptr;
+};
+
+const CheckRow LeftBoxChecks[] = {
+    {&DravCfg::m_checkUseGamepad, WindowId::CheckUseGamepad, wxTRANSLATE("Gamepad Flight Mode"),
+     &DravCfg::m_staticLineMain8},
+};
+const CheckRow LeftChecks[] = {
+    {&DravCfg::m_checkSwapMode, WindowId::CheckSwapMode, wxTRANSLATE("Swap Mode")},
+    {&DravCfg::m_checkPedPersonality, WindowId::CheckPedPersonality,
+     wxTRANSLATE("Use Ped Personality")},
+    {&DravCfg::m_checkPossessCurse, WindowId::CheckPossessCurse, wxTRANSLATE("Possession Curse")},
+    {&DravCfg::m_checkInmortalPossessCurse, WindowId::CheckInmortalPossessCurse,
+     wxTRANSLATE("Possession Curse Inmortal Mode")},
+};
+const CheckRow RightBoxChecks[] = {
+    {&DravCfg::m_checkOldCJSwapFailAnim, WindowId::CheckOldCJSwapFailAnim,
+     wxTRANSLATE("Old CJ SwapFail Animation"), &DravCfg::m_staticLineMain13},
+    {&DravCfg::m_checkSetLastSkinOnLoad, WindowId::CheckSetLastSkinOnLoad,
+     wxTRANSLATE("Set the Last Skin After Loading the Game"), &DravCfg::m_staticLineMain14},
+};
+const CheckRow RightChecks[] = {
+    {&DravCfg::m_checkLegalAssassinMode, WindowId::CheckLegalAssassinMode,
+     wxTRANSLATE("Legal Assassin Mode")},
+    {&DravCfg::m_checkFlightFireEffect, WindowId::CheckFlightFireEffect,
+     wxTRANSLATE("Flight Fire Effect")},
+    {&DravCfg::m_checkFlightSetImmunities, WindowId::CheckFlightSetImmunities,
+     wxTRANSLATE("Flight Inmunities")},
+    {&DravCfg::m_checkCJPedBehaviorMode, WindowId::CheckCJPedBehaviorMode,
+     wxTRANSLATE("CJ Ped Behavior Mode")},
+    {&DravCfg::m_checkRemovePedGenderLimits, WindowId::CheckRemovePedGenderLimits,
+     wxTRANSLATE("Remove Ped Gender Interaction Limits")},
+};
+
+void AddChecks(DravCfg& window, wxWindow* page, wxSizer* sizer, std::span<const CheckRow> rows) {
+    for (const CheckRow& row : rows) {
+        window.*row.check = AddWhiteCheck(page, sizer, row.id, wxGetTranslation(row.text));
+        if (row.lineBelow != nullptr) {
+            window.*row.lineBelow = AddLine(page, sizer, row.id + 1, wxLI_HORIZONTAL);
+        }
+    }
+}
+
+// A box drawn with lines around a column: a vertical line on each side, a horizontal one on
+// top, and under each row the line its row adds.
+struct LineBox {
+    wxBoxSizer* frame;
+    wxBoxSizer* column;
+};
+
+// The left line and the top one, which takes the next id.
+LineBox OpenLineBox(DravCfg& window, wxWindow* page, wxStaticLine* DravCfg::*left, int leftId,
+                    wxStaticLine* DravCfg::*top) {
+    const LineBox box{new wxBoxSizer(wxHORIZONTAL), new wxBoxSizer(wxVERTICAL)};
+    window.*left = AddLine(page, box.frame, leftId, wxLI_VERTICAL);
+    window.*top = AddLine(page, box.column, leftId + 1, wxLI_HORIZONTAL);
+    return box;
+}
+
+void CloseLineBox(DravCfg& window, wxWindow* page, const LineBox& box,
+                  wxStaticLine* DravCfg::*right, int rightId, wxSizer* into) {
+    box.frame->Add(box.column, 1, wxEXPAND, 5);
+    window.*right = AddLine(page, box.frame, rightId, wxLI_VERTICAL);
+    into->Add(box.frame, 0, wxEXPAND, 5);
+}
+
+// A row set in under the checks above it: a gap, a vertical line, a gap and a white label
+// (the label takes the line's id plus one); the caller adds the row's control.
+struct IndentedRow {
+    wxBoxSizer* sizer;
+    wxStaticLine* line;
+    wxStaticText* label;
+};
+
+IndentedRow MakeIndentedRow(wxWindow* page, int lineId, const wxString& label) {
+    IndentedRow row{new wxBoxSizer(wxHORIZONTAL), nullptr, nullptr};
+    row.sizer->Add(page->FromDIP(10), 0, 0, wxEXPAND, 5);
+    row.line = AddLine(page, row.sizer, lineId, wxLI_VERTICAL, wxEXPAND, 3);
+    row.sizer->Add(page->FromDIP(8), 0, 0, wxEXPAND, 5);
+    row.label = MakeWhiteText(page, lineId + 1, label);
+    row.sizer->Add(row.label, 0, wxALIGN_CENTER, 5);
+    return row;
+}
+
+} // namespace
+
 void DravCfg::BuildMainPage(wxBoxSizer* sizerFrame) {
     using namespace WindowId;
     m_panelMain = new wxPanel(this, PanelMain, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
@@ -29,67 +125,36 @@ void DravCfg::BuildMainPage(wxBoxSizer* sizerFrame) {
     // picture with the system colour instead of the window's black.
     m_bitmapMainHeader->SetBackgroundColour(wxColour(0, 0, 0));
     sizerMain->Add(m_bitmapMainHeader, 0, wxEXPAND, 0);
-
-    m_staticLineMain1 = MakeLine(page, StaticLineMain1, wxLI_HORIZONTAL);
-    sizerMain->Add(m_staticLineMain1, 0, wxEXPAND, 5);
-
+    m_staticLineMain1 = AddLine(page, sizerMain, StaticLineMain1, wxLI_HORIZONTAL);
     m_staticTextMainTitle = MakeWhiteText(page, StaticTextMainTitle, _("Mod Options"),
                                           wxALIGN_CENTER_HORIZONTAL | wxST_NO_AUTORESIZE);
     sizerMain->Add(m_staticTextMainTitle, 0, wxEXPAND, 5);
-
-    m_staticLineMain2 = MakeLine(page, StaticLineMain2, wxLI_HORIZONTAL);
-    sizerMain->Add(m_staticLineMain2, 0, wxEXPAND, 5);
+    m_staticLineMain2 = AddLine(page, sizerMain, StaticLineMain2, wxLI_HORIZONTAL);
 
     auto* sizerMainColumns = new wxBoxSizer(wxHORIZONTAL);
     auto* sizerMainLeft = new wxBoxSizer(wxVERTICAL);
-    auto* sizerMainLeftFrame = new wxBoxSizer(wxHORIZONTAL);
-
-    m_staticLineMain3 = MakeLine(page, StaticLineMain3, wxLI_VERTICAL);
+    const LineBox leftBox = OpenLineBox(*this, page, &DravCfg::m_staticLineMain3, StaticLineMain3,
+                                        &DravCfg::m_staticLineMain4);
     m_staticLineMain3->SetForegroundColour(wxColour(255, 255, 255));
-    sizerMainLeftFrame->Add(m_staticLineMain3, 0, wxEXPAND, 5);
-
-    auto* sizerMainLeftFrameInner = new wxBoxSizer(wxVERTICAL);
-    m_staticLineMain4 = MakeLine(page, StaticLineMain4, wxLI_HORIZONTAL);
-    sizerMainLeftFrameInner->Add(m_staticLineMain4, 0, wxEXPAND, 1);
 
     auto* sizerMainEnableRow = new wxBoxSizer(wxHORIZONTAL);
     m_checkEnableMod = MakeWhiteCheck(page, CheckEnableMod, _("Enable mod"));
     sizerMainEnableRow->Add(m_checkEnableMod, 1, wxALL, FromDIP(5));
-    m_staticLineMain5 = MakeLine(page, wxID_ANY, wxLI_VERTICAL);
-    sizerMainEnableRow->Add(m_staticLineMain5, 0, wxEXPAND, 5);
+    m_staticLineMain5 = AddLine(page, sizerMainEnableRow, wxID_ANY, wxLI_VERTICAL);
     sizerMainEnableRow->Add(FromDIP(5), 0, 0, wxEXPAND, 5);
     m_buttonSetKeys = MakeButton(page, ButtonSetKeys, _("Set Keys"), wxSize(60, 23));
     sizerMainEnableRow->Add(m_buttonSetKeys, 0, wxALIGN_CENTER, 1);
     sizerMainEnableRow->Add(FromDIP(5), 0, 0, wxEXPAND, 5);
-    m_staticLineMain6 = MakeLine(page, StaticLineMain6, wxLI_VERTICAL);
-    sizerMainEnableRow->Add(m_staticLineMain6, 0, wxEXPAND, 5);
+    m_staticLineMain6 = AddLine(page, sizerMainEnableRow, StaticLineMain6, wxLI_VERTICAL);
     sizerMainEnableRow->Add(FromDIP(5), 0, 0, wxEXPAND, 5);
     m_buttonMore = MakeButton(page, ButtonMore, _("More..."), wxSize(60, 23));
     sizerMainEnableRow->Add(m_buttonMore, 0, wxALIGN_CENTER, 5);
     sizerMainEnableRow->Add(FromDIP(5), 0, 0, wxEXPAND, 5);
-    sizerMainLeftFrameInner->Add(sizerMainEnableRow, 1, wxEXPAND, 0);
-
-    m_staticLineMain7 = MakeLine(page, StaticLineMain7, wxLI_HORIZONTAL);
-    sizerMainLeftFrameInner->Add(m_staticLineMain7, 0, wxEXPAND, 5);
-    m_checkUseGamepad = MakeWhiteCheck(page, CheckUseGamepad, _("Gamepad Flight Mode"));
-    sizerMainLeftFrameInner->Add(m_checkUseGamepad, 0, wxALL, FromDIP(5));
-    m_staticLineMain8 = MakeLine(page, StaticLineMain8, wxLI_HORIZONTAL);
-    sizerMainLeftFrameInner->Add(m_staticLineMain8, 0, wxEXPAND, 5);
-    sizerMainLeftFrame->Add(sizerMainLeftFrameInner, 1, wxEXPAND, 5);
-
-    m_staticLineMain9 = MakeLine(page, StaticLineMain9, wxLI_VERTICAL);
-    sizerMainLeftFrame->Add(m_staticLineMain9, 0, wxEXPAND, 5);
-    sizerMainLeft->Add(sizerMainLeftFrame, 0, wxEXPAND, 5);
-
-    m_checkSwapMode = MakeWhiteCheck(page, CheckSwapMode, _("Swap Mode"));
-    sizerMainLeft->Add(m_checkSwapMode, 0, wxALL, FromDIP(5));
-    m_checkPedPersonality = MakeWhiteCheck(page, CheckPedPersonality, _("Use Ped Personality"));
-    sizerMainLeft->Add(m_checkPedPersonality, 0, wxALL, FromDIP(5));
-    m_checkPossessCurse = MakeWhiteCheck(page, CheckPossessCurse, _("Possession Curse"));
-    sizerMainLeft->Add(m_checkPossessCurse, 0, wxALL, FromDIP(5));
-    m_checkInmortalPossessCurse =
-        MakeWhiteCheck(page, CheckInmortalPossessCurse, _("Possession Curse Inmortal Mode"));
-    sizerMainLeft->Add(m_checkInmortalPossessCurse, 0, wxALL, FromDIP(5));
+    leftBox.column->Add(sizerMainEnableRow, 1, wxEXPAND, 0);
+    m_staticLineMain7 = AddLine(page, leftBox.column, StaticLineMain7, wxLI_HORIZONTAL);
+    AddChecks(*this, page, leftBox.column, LeftBoxChecks);
+    CloseLineBox(*this, page, leftBox, &DravCfg::m_staticLineMain9, StaticLineMain9, sizerMainLeft);
+    AddChecks(*this, page, sizerMainLeft, LeftChecks);
 
     auto* sizerMainDeadEffectRow = new wxBoxSizer(wxHORIZONTAL);
     m_checkDeadEffect = MakeWhiteCheck(page, CheckDeadEffect, _("New Slow Death Effect"));
@@ -102,81 +167,42 @@ void DravCfg::BuildMainPage(wxBoxSizer* sizerFrame) {
     sizerMainDeadEffectRow->Add(m_spinDeadEffectSpeed, 0, wxLEFT | wxALIGN_CENTER, FromDIP(6));
     sizerMainLeft->Add(sizerMainDeadEffectRow, 1, wxEXPAND, 5);
 
-    auto* sizerMainPossessionRow = new wxBoxSizer(wxHORIZONTAL);
-    sizerMainPossessionRow->Add(FromDIP(10), 0, 0, wxEXPAND, 5);
-    m_staticLineMain10 = MakeLine(page, StaticLineMain10, wxLI_VERTICAL, wxSize(-1, -1));
-    sizerMainPossessionRow->Add(m_staticLineMain10, 0, wxEXPAND, 3);
-    sizerMainPossessionRow->Add(FromDIP(8), 0, 0, wxEXPAND, 5);
-    m_staticTextPossessionMode =
-        MakeWhiteText(page, StaticTextPossessionMode, _("Possession Mode"));
-    sizerMainPossessionRow->Add(m_staticTextPossessionMode, 0, wxALIGN_CENTER, 2);
+    const IndentedRow possession = MakeIndentedRow(page, StaticLineMain10, _("Possession Mode"));
+    m_staticLineMain10 = possession.line;
+    m_staticTextPossessionMode = possession.label;
     const wxString possessionModes[] = {_("Copy the Ped Skin"), _("Replace the Ped"),
                                         _("Kill Ped After Swap")};
     m_choicePossessionMode = new wxChoice(page, ChoicePossessionMode, wxDefaultPosition,
                                           wxDefaultSize, 3, possessionModes);
     SetDesignSize(m_choicePossessionMode, wxSize(138, -1));
     m_choicePossessionMode->SetSelection(0);
-    sizerMainPossessionRow->Add(m_choicePossessionMode, 0, wxLEFT | wxALIGN_CENTER, FromDIP(15));
-    sizerMainLeft->Add(sizerMainPossessionRow, 0, wxEXPAND, 7);
+    possession.sizer->Add(m_choicePossessionMode, 0, wxLEFT | wxALIGN_CENTER, FromDIP(15));
+    sizerMainLeft->Add(possession.sizer, 0, wxEXPAND, 7);
     sizerMainColumns->Add(sizerMainLeft, 1, wxALL, FromDIP(6));
 
     auto* sizerMainRight = new wxBoxSizer(wxVERTICAL);
-    auto* sizerMainRightFrame = new wxBoxSizer(wxHORIZONTAL);
-    m_staticLineMain11 = MakeLine(page, StaticLineMain11, wxLI_VERTICAL);
-    sizerMainRightFrame->Add(m_staticLineMain11, 0, wxEXPAND, 5);
-    auto* sizerMainRightFrameInner = new wxBoxSizer(wxVERTICAL);
-    m_staticLineMain12 = MakeLine(page, StaticLineMain12, wxLI_HORIZONTAL);
-    sizerMainRightFrameInner->Add(m_staticLineMain12, 0, wxEXPAND, 5);
-    m_checkOldCJSwapFailAnim =
-        MakeWhiteCheck(page, CheckOldCJSwapFailAnim, _("Old CJ SwapFail Animation"));
-    sizerMainRightFrameInner->Add(m_checkOldCJSwapFailAnim, 0, wxALL, FromDIP(5));
-    m_staticLineMain13 = MakeLine(page, StaticLineMain13, wxLI_HORIZONTAL);
-    sizerMainRightFrameInner->Add(m_staticLineMain13, 0, wxEXPAND, 1);
-    m_checkSetLastSkinOnLoad =
-        MakeWhiteCheck(page, CheckSetLastSkinOnLoad, _("Set the Last Skin After Loading the Game"));
-    sizerMainRightFrameInner->Add(m_checkSetLastSkinOnLoad, 0, wxALL, FromDIP(5));
-    m_staticLineMain14 = MakeLine(page, StaticLineMain14, wxLI_HORIZONTAL);
-    sizerMainRightFrameInner->Add(m_staticLineMain14, 0, wxEXPAND, 5);
-    sizerMainRightFrame->Add(sizerMainRightFrameInner, 1, wxEXPAND, 5);
-    m_staticLineMain15 = MakeLine(page, StaticLineMain15, wxLI_VERTICAL);
-    sizerMainRightFrame->Add(m_staticLineMain15, 0, wxEXPAND, 5);
-    sizerMainRight->Add(sizerMainRightFrame, 0, wxEXPAND, 5);
+    const LineBox rightBox = OpenLineBox(*this, page, &DravCfg::m_staticLineMain11,
+                                         StaticLineMain11, &DravCfg::m_staticLineMain12);
+    AddChecks(*this, page, rightBox.column, RightBoxChecks);
+    CloseLineBox(*this, page, rightBox, &DravCfg::m_staticLineMain15, StaticLineMain15,
+                 sizerMainRight);
+    AddChecks(*this, page, sizerMainRight, RightChecks);
 
-    m_checkLegalAssassinMode =
-        MakeWhiteCheck(page, CheckLegalAssassinMode, _("Legal Assassin Mode"));
-    sizerMainRight->Add(m_checkLegalAssassinMode, 0, wxALL, FromDIP(5));
-    m_checkFlightFireEffect = MakeWhiteCheck(page, CheckFlightFireEffect, _("Flight Fire Effect"));
-    sizerMainRight->Add(m_checkFlightFireEffect, 0, wxALL, FromDIP(5));
-    m_checkFlightSetImmunities =
-        MakeWhiteCheck(page, CheckFlightSetImmunities, _("Flight Inmunities"));
-    sizerMainRight->Add(m_checkFlightSetImmunities, 0, wxALL, FromDIP(5));
-    m_checkCJPedBehaviorMode =
-        MakeWhiteCheck(page, CheckCJPedBehaviorMode, _("CJ Ped Behavior Mode"));
-    sizerMainRight->Add(m_checkCJPedBehaviorMode, 0, wxALL, FromDIP(5));
-    m_checkRemovePedGenderLimits =
-        MakeWhiteCheck(page, CheckRemovePedGenderLimits, _("Remove Ped Gender Interaction Limits"));
-    sizerMainRight->Add(m_checkRemovePedGenderLimits, 0, wxALL, FromDIP(5));
-
-    auto* sizerMainLastSkinRow = new wxBoxSizer(wxHORIZONTAL);
-    sizerMainLastSkinRow->Add(FromDIP(10), 0, 0, wxEXPAND, 5);
-    m_staticLineMain16 = MakeLine(page, StaticLineMain16, wxLI_VERTICAL, wxSize(-1, -1));
-    sizerMainLastSkinRow->Add(m_staticLineMain16, 0, wxEXPAND, 3);
-    sizerMainLastSkinRow->Add(FromDIP(8), 0, 0, wxEXPAND, 5);
-    m_staticTextLastSkin = MakeWhiteText(page, StaticTextLastSkin, _("Last Skin ID"));
-    sizerMainLastSkinRow->Add(m_staticTextLastSkin, 0, wxALIGN_CENTER, 5);
+    const IndentedRow lastSkin = MakeIndentedRow(page, StaticLineMain16, _("Last Skin ID"));
+    m_staticLineMain16 = lastSkin.line;
+    m_staticTextLastSkin = lastSkin.label;
     m_textLastSkin = new wxTextCtrl(page, TextLastSkin, _("0 [ PLAYER ]"), wxDefaultPosition,
                                     wxDefaultSize, wxTE_READONLY | wxTE_WORDWRAP | wxBORDER_SUNKEN);
     SetDesignSize(m_textLastSkin, wxSize(140, 22));
-    sizerMainLastSkinRow->Add(m_textLastSkin, 0, wxLEFT | wxALIGN_CENTER_VERTICAL, FromDIP(18));
+    lastSkin.sizer->Add(m_textLastSkin, 0, wxLEFT | wxALIGN_CENTER_VERTICAL, FromDIP(18));
     m_buttonSelectSkin = MakeButton(page, ButtonSelectSkin, _("..."), wxSize(23, 22));
-    sizerMainLastSkinRow->Add(m_buttonSelectSkin, 0, wxALIGN_CENTER_VERTICAL, 0);
-    sizerMainRight->Add(sizerMainLastSkinRow, 0, wxEXPAND, 7);
+    lastSkin.sizer->Add(m_buttonSelectSkin, 0, wxALIGN_CENTER_VERTICAL, 0);
+    sizerMainRight->Add(lastSkin.sizer, 0, wxEXPAND, 7);
     sizerMainColumns->Add(sizerMainRight, 1, wxALL, FromDIP(6));
     sizerMain->Add(sizerMainColumns, 1, wxEXPAND, 3);
 
     auto* sizerMainFooter = new wxBoxSizer(wxVERTICAL);
-    m_staticLineMain17 = MakeLine(page, StaticLineMain17, wxLI_HORIZONTAL);
-    sizerMainFooter->Add(m_staticLineMain17, 0, wxEXPAND, 5);
+    m_staticLineMain17 = AddLine(page, sizerMainFooter, StaticLineMain17, wxLI_HORIZONTAL);
     auto* sizerMainButtons = new wxBoxSizer(wxHORIZONTAL);
     sizerMainButtons->SetMinSize(FromDIP(wxSize(558, -1)));
     m_buttonCredits = MakeButton(page, ButtonCredits,

@@ -65,14 +65,13 @@ void DravCfg::BuildOtherPage(wxBoxSizer* sizerFrame) {
                                               row.initial, row.increment);
                                });
         }
-        m_staticLineOther2 = MakeLine(page, StaticLineOther2, wxLI_HORIZONTAL);
-        list->Add(m_staticLineOther2, 0, wxTOP | wxEXPAND, FromDIP(5));
+        m_staticLineOther2 =
+            AddLine(page, list, StaticLineOther2, wxLI_HORIZONTAL, wxTOP | wxEXPAND, FromDIP(5));
         m_checkUseFlightCamera = MakeWhiteCheck(page, CheckUseFlightCamera,
                                                 _("Use Dravelink Flight Camera While Flying"));
         list->Add(m_checkUseFlightCamera, 0, wxLEFT | wxTOP, FromDIP(5));
         m_checkPedMode18Plus =
-            MakeWhiteCheck(page, CheckPedMode18Plus, _("Enable 18+ Ped  Interactions"));
-        list->Add(m_checkPedMode18Plus, 0, wxALL, FromDIP(5));
+            AddWhiteCheck(page, list, CheckPedMode18Plus, _("Enable 18+ Ped  Interactions"));
     };
     BuildListPage(this, sizerFrame, parts, PanelOther, StaticLineOther3, OtherBannerBitmap(),
                   _("Other Options"), OtherLayout, addRows);

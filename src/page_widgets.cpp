@@ -56,8 +56,16 @@ wxCheckBox* MakeWhiteCheck(wxWindow* parent, int id, const wxString& label) {
     return check;
 }
 
-wxStaticLine* MakeLine(wxWindow* parent, int id, long style, const wxSize& size) {
-    return new wxStaticLine(parent, id, wxDefaultPosition, size, style);
+wxStaticLine* AddLine(wxWindow* parent, wxSizer* sizer, int id, long style, int flag, int border) {
+    auto* line = new wxStaticLine(parent, id, wxDefaultPosition, wxDefaultSize, style);
+    sizer->Add(line, 0, flag, border);
+    return line;
+}
+
+wxCheckBox* AddWhiteCheck(wxWindow* parent, wxSizer* sizer, int id, const wxString& label) {
+    wxCheckBox* check = MakeWhiteCheck(parent, id, label);
+    sizer->Add(check, 0, wxALL, parent->FromDIP(5));
+    return check;
 }
 
 wxSpinCtrlDouble* MakeDecimalSpin(wxWindow* parent, int id, long style, int width, double min,
@@ -105,15 +113,14 @@ void BuildListPage(wxWindow* frame, wxSizer* frameSizer, const ListPageParts& pa
     auto* sizerPage = new wxBoxSizer(wxVERTICAL);
     *parts.banner = new wxStaticBitmap(page, panelId + 1, ScaledWithDisplay(banner));
     sizerPage->Add(*parts.banner, 0, wxALIGN_CENTER, 5);
-    *parts.headLine = MakeLine(page, panelId + 2, wxLI_HORIZONTAL);
-    sizerPage->Add(*parts.headLine, 0, wxEXPAND, 5);
+    *parts.headLine = AddLine(page, sizerPage, panelId + 2, wxLI_HORIZONTAL);
 
     auto* sizerColumns = new wxBoxSizer(wxHORIZONTAL);
     auto* sizerList = new wxBoxSizer(wxVERTICAL);
     fillList(page, sizerList);
     sizerColumns->Add(sizerList, layout.listProportion, layout.listFlag, border);
-    *parts.divider = MakeLine(page, dividerId, wxLI_VERTICAL);
-    sizerColumns->Add(*parts.divider, 0, layout.dividerFlag, border);
+    *parts.divider =
+        AddLine(page, sizerColumns, dividerId, wxLI_VERTICAL, layout.dividerFlag, border);
 
     auto* sizerSide = new wxBoxSizer(wxVERTICAL);
     *parts.title =

@@ -30,7 +30,11 @@ wxStaticText* MakeWhiteText(wxWindow* parent, int id, const wxString& label, lon
                             const wxSize& size = wxDefaultSize);
 // Ticked, white check box.
 wxCheckBox* MakeWhiteCheck(wxWindow* parent, int id, const wxString& label);
-wxStaticLine* MakeLine(wxWindow* parent, int id, long style, const wxSize& size = wxDefaultSize);
+// A line added to the sizer, by default stretched across it.
+wxStaticLine* AddLine(wxWindow* parent, wxSizer* sizer, int id, long style, int flag = wxEXPAND,
+                      int border = 5);
+// A white check box added to the sizer with the pages' usual 5-pixel border all round.
+wxCheckBox* AddWhiteCheck(wxWindow* parent, wxSizer* sizer, int id, const wxString& label);
 // Decimal spin field showing one digit, at least the design width.
 wxSpinCtrlDouble* MakeDecimalSpin(wxWindow* parent, int id, long style, int width, double min,
                                   double max, double initial, double increment);
