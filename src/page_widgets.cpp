@@ -11,6 +11,7 @@
 #include <wx/statbmp.h>
 #include <wx/statline.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 
 #include "decimal_marks.h"
 #include "pictures.h"
@@ -23,7 +24,13 @@ const wxColour White(255, 255, 255);
 
 void SetDesignSize(wxWindow* control, const wxSize& design) {
     const wxSize scaled = control->FromDIP(design);
-    const wxSize best = control->GetBestSize();
+    wxSize best = control->GetBestSize();
+    // GTK's text field reports a best height that counts its text's offset inside the height
+    // it was last given, and before the window is first shown it was given none. Its line of
+    // text, the frame and a pixel of room above and below it is what it needs once shown.
+    if (const auto* text = dynamic_cast<const wxTextCtrl*>(control); text && text->IsSingleLine()) {
+        best.y = std::max(best.y, text->GetCharHeight() + 4);
+    }
     control->SetInitialSize(wxSize(design.x < 0 ? -1 : std::max(scaled.x, best.x),
                                    design.y < 0 ? -1 : std::max(scaled.y, best.y)));
 }
