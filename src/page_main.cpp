@@ -1,4 +1,5 @@
 // The main options page: banner, title, two boxed columns of switches and the footer.
+#include <algorithm>
 #include <span>
 
 #include <wx/button.h>
@@ -13,6 +14,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "dravelink_events/hover_texts.h"
 #include "main_window.h"
 #include "page_widgets.h"
 #include "pictures.h"
@@ -128,6 +130,17 @@ void DravCfg::BuildMainPage(wxBoxSizer* sizerFrame) {
     m_staticLineMain1 = AddLine(page, sizerMain, StaticLineMain1, wxLI_HORIZONTAL);
     m_staticTextMainTitle = MakeWhiteText(page, StaticTextMainTitle, _("Mod Options"),
                                           wxALIGN_CENTER_HORIZONTAL | wxST_NO_AUTORESIZE);
+    // The title line shows this page's help texts, one line each, while the pointer is over a
+    // control: it keeps room for the longest, so none is cut whatever the font or language.
+    int titleWidth = m_staticTextMainTitle->GetMinSize().x;
+    for (const HoverText& help : HoverTexts()) {
+        if (help.page == HoverPage::Main) {
+            const wxString text = wxGetTranslation(help.text);
+            // One pixel more, as the toolkit's own best size of a label has.
+            titleWidth = std::max(titleWidth, m_staticTextMainTitle->GetTextExtent(text).x + 1);
+        }
+    }
+    m_staticTextMainTitle->SetMinSize(wxSize(titleWidth, m_staticTextMainTitle->GetMinSize().y));
     sizerMain->Add(m_staticTextMainTitle, 0, wxEXPAND, 5);
     m_staticLineMain2 = AddLine(page, sizerMain, StaticLineMain2, wxLI_HORIZONTAL);
 

@@ -7,11 +7,15 @@
 
 #include <wx/app.h>
 #include <wx/evtloop.h>
+#include <wx/intl.h>
+#include <wx/panel.h>
+#include <wx/stattext.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
 #include "app.h"
 #include "display_fit.h"
+#include "dravelink_events/hover_texts.h"
 #include "main_window.h"
 #include "resources/embedded_resources.h"
 #include "seams.h"
@@ -136,6 +140,20 @@ void ExpectPageFits(wxWindow* page) {
     for (const std::string& problem : DisplayFitProblems(page)) {
         ADD_FAILURE() << page->GetName().utf8_string() << " " << page->GetId() << ": " << problem;
     }
+}
+
+void ExpectMainHelpTextsFit(DravCfg* window) {
+    wxStaticText* title = window->m_staticTextMainTitle;
+    const wxString shown = title->GetLabel();
+    for (const HoverText& help : HoverTexts()) {
+        if (help.page != HoverPage::Main) {
+            continue;
+        }
+        title->SetLabel(wxGetTranslation(help.text));
+        SCOPED_TRACE("help text of window " + std::to_string(help.windowId));
+        ExpectPageFits(window->m_panelMain);
+    }
+    title->SetLabel(shown);
 }
 
 void Click(wxWindow* control) {

@@ -103,6 +103,9 @@ void DestroyWindow(DravCfg* window);
 // Fails the running test with every fault DisplayFitProblems (display_fit.h) finds on the
 // shown page: a control cut, overlapped or outside its page or window.
 void ExpectPageFits(wxWindow* page);
+// The same with each of the main page's help texts in its title line in turn (the pointer
+// over the control each describes); the title is put back afterwards.
+void ExpectMainHelpTextsFit(DravCfg* window);
 
 // Sends a command event as the control would when the user uses it.
 void Click(wxWindow* control);

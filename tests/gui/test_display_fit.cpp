@@ -56,6 +56,7 @@ TEST_F(DisplayFit, EveryPageShowsEveryControlWhole) {
     {
         SCOPED_TRACE("main page at start");
         ExpectPageFits(w->m_panelMain);
+        ExpectMainHelpTextsFit(w);
         ExpectAtLeast({580, 382}, w);
     }
     for (const PageVisit& visit : Visits) {

@@ -171,6 +171,9 @@ std::vector<int> VisitEveryPage(DravCfg* w) {
         }
         EXPECT_TRUE(p.page->IsShown());
         ExpectPageFits(p.page);
+        if (p.page == w->m_panelMain) {
+            ExpectMainHelpTextsFit(w);
+        }
         widths.push_back(w->GetSize().x);
         if (p.close != nullptr) {
             Click(p.close);
