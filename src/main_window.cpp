@@ -18,7 +18,7 @@ DravCfg::DravCfg(wxWindow* /*parent*/, wxWindowID /*id*/, const wxString& title,
     // is moved by dragging its banners.
     Create(nullptr, WindowId::Frame, title, wxDefaultPosition, size,
            wxBORDER_RAISED | wxTAB_TRAVERSAL, name);
-    ApplyCompactToolkitStyle(this);
+    ApplyCompactToolkitStyle();
     SetSizeHints(wxDefaultSize, wxDefaultSize);
     SetForegroundColour(wxColour(255, 255, 255));
     SetBackgroundColour(wxColour(0, 0, 0));

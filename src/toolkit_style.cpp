@@ -1,9 +1,5 @@
 #include "toolkit_style.h"
 
-#include <wx/font.h>
-#include <wx/settings.h>
-#include <wx/window.h>
-
 #ifdef __WXGTK__
 #include <string>
 
@@ -13,17 +9,17 @@
 #ifdef __WXGTK__
 namespace {
 
-// The window's sizes are fixed for the compact common controls of Windows (8-point text,
-// 13-pixel check boxes, 22-pixel buttons). GTK's default theme pads every widget far more, so
-// the pages would not fit their window; this brings the widgets back to those proportions.
+// The pages use the user's own font and grow to fit it, but their controls keep the heights
+// and widths of their design (22-pixel buttons, narrow spin fields, one text line per row):
+// GTK's default theme pads buttons, entries and spin buttons far beyond them, and spaces the
+// check boxes of the two option columns much further apart. Its separators are a dark line
+// that cannot be seen on the window's black.
 const char* const CompactCss = R"css(
 button { padding: 0px 4px; min-height: 0px; min-width: 0px; }
 entry { min-height: 0px; padding: 0px 3px; }
 spinbutton, spinbutton entry { min-height: 0px; padding-top: 0px; padding-bottom: 0px; }
 spinbutton button { padding: 0px 2px; min-height: 0px; min-width: 10px; }
-combobox button, combobox box { padding: 0px 2px; min-height: 0px; }
 checkbutton { padding: 0px; }
-checkbutton check { min-width: 13px; min-height: 13px; margin: 0px 3px 0px 0px; }
 separator { background-color: #808080; min-width: 1px; min-height: 1px; }
 )css";
 
@@ -54,11 +50,7 @@ std::string ScreenCss(GdkScreen* screen) {
 
 } // namespace
 
-void ApplyCompactToolkitStyle(wxWindow* topLevel) {
-    wxFont font = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
-    font.SetPointSize(8);
-    topLevel->SetFont(font);
-
+void ApplyCompactToolkitStyle() {
     static bool applied = false;
     GdkScreen* screen = gdk_screen_get_default();
     if (applied || screen == nullptr) {
@@ -72,5 +64,5 @@ void ApplyCompactToolkitStyle(wxWindow* topLevel) {
     applied = true;
 }
 #else
-void ApplyCompactToolkitStyle(wxWindow*) {}
+void ApplyCompactToolkitStyle() {}
 #endif

@@ -2,6 +2,7 @@
 // spin fields' behaviour and the reserved room of the skin page.
 #include <cmath>
 #include <set>
+#include <vector>
 
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
@@ -9,6 +10,7 @@
 #include <wx/choice.h>
 #include <wx/listbox.h>
 #include <wx/panel.h>
+#include <wx/settings.h>
 #include <wx/spinctrl.h>
 #include <wx/statline.h>
 #include <wx/stattext.h>
@@ -307,6 +309,19 @@ TEST_F(Pages, SkinTitleIsTheOnlyTextWithItsOwnFont) {
     EXPECT_EQ(wxFONTWEIGHT_NORMAL, title.GetWeight());
     EXPECT_FALSE(title.GetUnderlined());
     EXPECT_NE(24, window->m_staticTextSkinHelp->GetFont().GetPointSize());
+    // Everything else is in the user's own GUI font, at its size.
+    const int systemSize = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT).GetPointSize();
+    EXPECT_EQ(systemSize, window->GetFont().GetPointSize());
+    std::vector<wxWindow*> pending(window->GetChildren().begin(), window->GetChildren().end());
+    while (!pending.empty()) {
+        wxWindow* control = pending.back();
+        pending.pop_back();
+        pending.insert(pending.end(), control->GetChildren().begin(), control->GetChildren().end());
+        if (control != window->m_staticTextSkinTitle) {
+            EXPECT_EQ(systemSize, control->GetFont().GetPointSize())
+                << control->GetClassInfo()->GetClassName() << " " << control->GetId();
+        }
+    }
 }
 
 TEST_F(Pages, ShowingTheSkinListAndPreviewMovesNothing) {
