@@ -115,6 +115,23 @@ def centre(node):
     return box.x + box.width // 2, box.y + box.height // 2
 
 
+def top_level(node):
+    """The window a control lies in: its ancestor right below the application."""
+    while node.parent is not None and node.parent.getRole() != pyatspi.ROLE_APPLICATION:
+        node = node.parent
+    return node
+
+
+def window_sizes(pid):
+    """Sizes of the process's windows on screen, in the X server's (device) pixels."""
+    sizes = []
+    for window_id in xdotool("search", "--onlyvisible", "--pid", pid).split():
+        shell = xdotool("getwindowgeometry", "--shell", window_id)
+        geometry = dict(line.split("=", 1) for line in shell.split())
+        sizes.append((int(geometry["WIDTH"]), int(geometry["HEIGHT"])))
+    return sizes
+
+
 class GameFolder:
     """A temporary game installation with the tool's folder "tool" inside it."""
 
@@ -154,6 +171,7 @@ class Program:
                 stderr=subprocess.STDOUT
             )
         self._app = None
+        self._scale = None
 
     # -- the process --------------------------------------------------------------------
 
@@ -242,9 +260,34 @@ class Program:
 
     # -- a person's hands: pointer and keyboard through the X server --------------------
 
+    def device_scale(self, node):
+        """Device pixels per pixel of the accessibility tree. GTK gives places in its logical
+        pixels and the X server takes device pixels: with GDK_SCALE=2 each logical pixel is
+        two. Found once, as a person's eye would: the control's window seen by the X server
+        against the same window in the accessibility tree."""
+        if self._scale is None:
+            window = top_level(node)
+
+            def matching_scale():
+                box = window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+                sizes = window_sizes(self.process.pid)
+                return next(
+                    (
+                        scale
+                        for scale in (1, 2, 3)
+                        for width, height in sizes
+                        if (width, height) == (box.width * scale, box.height * scale)
+                    ),
+                    None,
+                )
+
+            self._scale = wait_for(f"{describe(window)} on the X screen", matching_scale)
+        return self._scale
+
     def click(self, node):
+        scale = self.device_scale(node)
         x, y = centre(node)
-        xdotool("mousemove", "--sync", x, y, "click", "1")
+        xdotool("mousemove", "--sync", x * scale, y * scale, "click", "1")
 
     def click_button(self, name, root=None, timeout=10.0):
         self.click(self.find(pyatspi.ROLE_PUSH_BUTTON, name, timeout, root=root))
