@@ -18,6 +18,15 @@ Scenarios:
                reads the window as a Windows program would.
   drag_burst   press on the main banner, a burst of pointer moves with no pause between
                them, release: the window has moved by exactly the pointer's movement.
+  page_tour    each of the four pages in turn, opened and left with real clicks; on each,
+               win_probe's fit check: every control inside its page, no two overlapping, no
+               text wider or taller than its control leaves room for. With --lang, the
+               main page's "Set Keys" button reads as the language's catalogue says.
+
+The display is set up as a user's would be before the program starts: --dpi sets the
+prefix's LogPixels (96 is 100 %, 144 is 150 %), --font wide puts a wider face in the place
+of Wine's default GUI font (Windows' own Segoe UI is wider than Wine's Tahoma), --lang sets
+the language Wine gives the program (LANG and LC_ALL, for example es_ES.UTF-8).
 
 Every step saves a screenshot under OUT/windows-shots/<scenario>/; the main window as first
 shown is saved as OUT/windows-shot.png (typical_use) or OUT/windows-first-run.png.
@@ -238,13 +247,61 @@ class WinePrefix:
         subprocess.run(["wineserver", "-w"], env=env, timeout=300, check=False)
 
 
-def wine_env(display, prefix):
+def wine_env(display, prefix, lang=None):
     env = dict(os.environ)
     env.update(DISPLAY=display, WINEPREFIX=str(prefix), WINEDEBUG="-all",
                # No Mono or Gecko installers: nothing here needs them.
                WINEDLLOVERRIDES="mscoree,mshtml=")
     env.pop("XAUTHORITY", None)
+    for name in ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"):
+        env.pop(name, None)
+    if lang:
+        env.update(LANG=lang, LC_ALL=lang)
     return env
+
+
+# Faces standing in for Wine's default GUI font with --font wide. DejaVu Sans (Debian's
+# fonts-dejavu-core) is wider than Segoe UI, so a page that fits it fits Windows' own font.
+WIDE_FONT = "DejaVu Sans"
+DEFAULT_FACES = ("Tahoma", "MS Shell Dlg", "MS Shell Dlg 2", "Segoe UI")
+
+
+def display_settings(dpi, wide_font):
+    """A registry file setting the prefix's DPI and default font as a user's Control Panel
+    would. Every run writes both, so runs sharing the prefix do not inherit each other's."""
+    lines = ["REGEDIT4", "",
+             r"[HKEY_CURRENT_USER\Control Panel\Desktop]", f'"LogPixels"=dword:{dpi:08x}', "",
+             r"[HKEY_LOCAL_MACHINE\System\CurrentControlSet\Hardware Profiles\Current"
+             r"\Software\Fonts]", f'"LogPixels"=dword:{dpi:08x}', "",
+             r"[-HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]", ""]
+    if wide_font:
+        lines += [r"[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]"]
+        lines += [f'"{face}"="{WIDE_FONT}"' for face in DEFAULT_FACES] + [""]
+    return "\r\n".join(lines)
+
+
+def apply_display_settings(env, prefix, dpi, wide_font):
+    drive_c = Path(prefix) / "drive_c"
+    settings = drive_c / "dravelink-display.reg"
+    settings.write_text(display_settings(dpi, wide_font), encoding="ascii")
+    subprocess.run(["wine", "regedit", "/S", r"C:\dravelink-display.reg"], env=env,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=120,
+                   check=True)
+    settings.unlink()
+
+
+def catalogue_text(lang, english):
+    """The translation of `english` in po/ for the language `lang` names (es_ES.UTF-8 finds
+    es.po, pt_BR.UTF-8 finds pt_BR.po), or `english` when there is none."""
+    code = lang.split(".")[0]
+    for name in (code, code.split("_")[0]):
+        po = SOURCE / "po" / f"{name}.po"
+        if po.exists():
+            found = re.search(r'^msgid "' + re.escape(english) + r'"\nmsgstr "(.*)"$',
+                              po.read_text(encoding="utf-8"), re.MULTILINE)
+            if found and found.group(1):
+                return found.group(1)
+    return english
 
 
 class GameFolder:
@@ -395,9 +452,22 @@ def build_probe(out):
     """Compiles win_probe.c when the .exe is missing or older than its source."""
     exe = out / "win_probe.exe"
     if not exe.exists() or exe.stat().st_mtime < PROBE_SOURCE.stat().st_mtime:
-        subprocess.run(["x86_64-w64-mingw32-gcc", "-O1", "-o", str(exe), str(PROBE_SOURCE)],
+        subprocess.run(["x86_64-w64-mingw32-gcc", "-O1", "-o", str(exe), str(PROBE_SOURCE),
+                        "-lgdi32"],
                        check=True)
     return exe
+
+
+def run_name(scenario, args):
+    """typical_use, page_tour-144dpi, page_tour-96dpi-wide, page_tour-es_ES, ..."""
+    parts = [scenario]
+    if args.dpi != 96 or args.font == "wide" or scenario == "page_tour":
+        parts.append(f"{args.dpi}dpi")
+    if args.font == "wide":
+        parts.append("wide")
+    if args.lang:
+        parts.append(args.lang.split(".")[0])
+    return "-".join(parts)
 
 
 class Run:
@@ -405,7 +475,7 @@ class Run:
         self.args = args
         self.scenario = scenario
         self.out = Path(args.out)
-        self.shots = self.out / "windows-shots" / scenario
+        self.shots = self.out / "windows-shots" / run_name(scenario, args)
         shutil.rmtree(self.shots, ignore_errors=True)
         self.shots.mkdir(parents=True)
         self.default_text = Path(args.default_ini).read_bytes()
@@ -441,6 +511,8 @@ class Run:
         return window
 
     def main_window(self, size, limit=STEP_LIMIT):
+        # The design size is in pixels at 96 DPI; at any other the window is that much larger.
+        size = tuple(round(length * self.args.dpi / 96) for length in size)
         window = wait_for(f"the main window at {size[0]}x{size[1]} or larger",
                           lambda: self.desktop.window_of_size(WINDOW_TITLE, size), limit,
                           watch=self.no_other_windows({WINDOW_TITLE}))
@@ -466,10 +538,12 @@ class Run:
         prefix = WinePrefix(self.args.prefix, self.args.prefix_template)
         self.program = None
         try:
-            env = wine_env(display.name, prefix.path)
+            env = wine_env(display.name, prefix.path, self.args.lang)
             self.desktop = Desktop(env, self.shots)
             with prefix:
                 prefix.ensure(env)
+                apply_display_settings(env, prefix.path, self.args.dpi,
+                                       self.args.font == "wide")
                 log(f"{self.scenario}: display {display.name}, game folder {self.folder.root}")
                 self.program = Program(self.folder.exe, self.folder, env,
                                        self.shots / "program-output.txt")
@@ -535,10 +609,16 @@ class Run:
         window = self.page_shown("PanelKeys")
         self.desktop.shot("keys-page", window)
 
+        # "Jump" in the program's language, reached from the top of the open list with the
+        # arrow keys, as the first letter of a translation need not be its own.
+        jump = catalogue_text(self.args.lang, "Jump") if self.args.lang else "Jump"
+        entries = self.probe.run("items", window_ids()["ChoiceFlightKey"]).decode().splitlines()
+        if jump not in entries:
+            raise Failure(f"no entry {jump!r} in the Flight Key list: {entries}")
         self.press("ChoiceFlightKey")  # opens the list
         self.desktop.settled("root")
         self.desktop.shot("flight-key-list")
-        self.desktop.key("j", "Return")  # "Jump", the only entry with a J
+        self.desktop.key("Home", *["Down"] * entries.index(jump), "Return")
         self.desktop.settled(window)
         self.desktop.shot("flight-key-jump", window)
 
@@ -664,7 +744,56 @@ class Run:
         self.desktop.run(*click, "click", "1")
         self.expect_status_zero()
 
+    def page_tour(self):
+        window = self.main_window(MAIN_START, FIRST_WINDOW_LIMIT)
+        shot = self.desktop.shot("main", window)
+        self.check_pictures(shot)
+        self.probe = Probe(build_probe(self.out), self.desktop.env)
+        if self.args.lang:
+            want = catalogue_text(self.args.lang, "Set Keys")
+            got = self.probe.text(window_ids()["ButtonSetKeys"])
+            if got != want:
+                raise Failure(f"the Set Keys button reads {got!r}, expected {want!r}")
+            log(f"  the Set Keys button reads {got!r}")
+        self.expect_fits("PanelMain")
+        for button, page, back in (("ButtonSetKeys", "PanelKeys", "ButtonCloseKeys"),
+                                   ("ButtonMore", "PanelOther", "ButtonCloseOther"),
+                                   ("ButtonSelectSkin", "PanelSkin", "BpButtonSkinLogo")):
+            self.press(button)
+            window = self.page_shown(page)
+            self.desktop.shot(page.removeprefix("Panel").lower(), window)
+            self.expect_fits(page)
+            self.press(back)
+            self.page_shown("PanelMain")
+        # The check itself: a window made too small for its page must be reported.
+        main = window_ids()["PanelMain"]
+        _, _, width, height, _ = self.probe.rects(main)[main]
+        size = self.probe.run("resize", width // 2, height // 2).decode().split()
+        self.desktop.settled(self.desktop.visible(WINDOW_TITLE))
+        result = subprocess.run(["wine", str(self.probe.exe), "fit",
+                                 str(window_ids()["PanelMain"])],
+                                env=self.desktop.env, capture_output=True, timeout=60)
+        report = result.stdout.decode("utf-8", errors="replace").strip().splitlines()
+        if result.returncode != 3:
+            raise Failure(f"the fit check finds nothing wrong in a window of half the size: "
+                          f"{report}")
+        log(f"  the window at half its size: {report[-1]}, as it should")
+        self.probe.run("resize", *size)
+        self.desktop.settled(self.desktop.visible(WINDOW_TITLE))
+        self.press("ButtonCloseMain")
+        self.expect_status_zero()
+
     # --- checks ------------------------------------------------------------------------
+
+    def expect_fits(self, page):
+        result = subprocess.run(["wine", str(self.probe.exe), "fit", str(window_ids()[page])],
+                                env=self.desktop.env, capture_output=True, timeout=60)
+        report = result.stdout.decode("utf-8", errors="replace").strip()
+        if result.returncode != 0:
+            path = self.desktop.shot(f"{page}-does-not-fit")
+            raise Failure(f"{page} does not fit (see {path}):\n{report}"
+                          f"{result.stderr.decode(errors='replace').strip()}")
+        log(f"  {page}: {report.splitlines()[-1]}")
 
     def expect_file(self, want, when):
         got = self.folder.settings_bytes()
@@ -691,8 +820,14 @@ def main():
                         default=os.path.join(os.environ.get("DRAVELINK_WIN_CACHE",
                                                             "/var/cache/dravelink-win"), "wine"),
                         help="prefix copied to make a new one (scripts/build-windows's)")
+    parser.add_argument("--dpi", type=int, default=96,
+                        help="the prefix's LogPixels: 96, 120, 144, 192 (100 %% to 200 %%)")
+    parser.add_argument("--font", choices=["default", "wide"], default="default",
+                        help="wide: a face wider than Windows' Segoe UI as the GUI font")
+    parser.add_argument("--lang", help="the language Wine gives the program, e.g. es_ES.UTF-8")
     parser.add_argument("scenario", nargs="+",
-                        choices=["first_run", "typical_use", "hover_walk", "drag_burst"])
+                        choices=["first_run", "typical_use", "hover_walk", "drag_burst",
+                                 "page_tour"])
     args = parser.parse_args()
     args.exe = os.path.abspath(args.exe) if args.exe else None
     args.archive = os.path.abspath(args.archive) if args.archive else None
