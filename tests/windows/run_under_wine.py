@@ -5,7 +5,8 @@ presses. The results are the settings file on disk, the exit status and the scre
 
 Scenarios:
   first_run    no settings file; the question is answered with Return (Yes); the file
-               created is byte for byte the default text; "Close" ends with status 0.
+               created is byte for byte the default text; "Close" ends with status 0. With
+               --lang, the question box's title is the language's.
   typical_use  "Set Keys", "Flight Key" to "Jump", "Save and Close", main "Save", "Close":
                the file is the default text with only the FlightKey line changed to
                FlightKey=14 (what the Linux build writes for the same steps: a save replaces
@@ -24,8 +25,8 @@ Scenarios:
                main page's "Set Keys" button reads as the language's catalogue says.
 
 The display is set up as a user's would be before the program starts: --dpi sets the
-prefix's LogPixels (96 is 100 %, 144 is 150 %), --font wide puts a wider face in the place
-of Wine's default GUI font (Windows' own Segoe UI is wider than Wine's Tahoma), --lang sets
+prefix's LogPixels (96 is 100 %, 144 is 150 %), --font wide makes the system's message font
+10 points instead of Wine's 8 (Windows' own is Segoe UI at 9, wider than Wine's), --lang sets
 the language Wine gives the program (LANG and LC_ALL, for example es_ES.UTF-8).
 
 Every step saves a screenshot under OUT/windows-shots/<scenario>/; the main window as first
@@ -45,6 +46,7 @@ import os
 import re
 import shutil
 import signal
+import struct
 import subprocess
 import sys
 import tempfile
@@ -260,23 +262,32 @@ def wine_env(display, prefix, lang=None):
     return env
 
 
-# Faces standing in for Wine's default GUI font with --font wide. DejaVu Sans (Debian's
-# fonts-dejavu-core) is wider than Segoe UI, so a page that fits it fits Windows' own font.
-WIDE_FONT = "DejaVu Sans"
-DEFAULT_FACES = ("Tahoma", "MS Shell Dlg", "MS Shell Dlg 2", "Segoe UI")
+# The system's message font, which programs take as their GUI font: Wine's is 8 points
+# (11 pixels at 96 DPI) of "MS Shell Dlg", its own Tahoma. Windows 10 and 11 use Segoe UI at
+# 9 points (12 pixels); with --font wide it is 10 points (13 pixels) of Wine's Tahoma, whose
+# letters are as wide as DejaVu Sans's, so a page that fits it fits Windows' own font. Sizes
+# are kept for 96 DPI and scaled with it, as Windows does.
+DEFAULT_FONT_PIXELS = 11
+WIDE_FONT_PIXELS = 13
+
+
+def message_font(pixels):
+    """The registry's binary LOGFONTW of the message font: "MS Shell Dlg", normal weight."""
+    logfont = struct.pack("<5i8B", -pixels, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0x22)
+    logfont += "MS Shell Dlg".encode("utf-16-le").ljust(64, b"\0")
+    return ",".join(f"{byte:02x}" for byte in logfont)
 
 
 def display_settings(dpi, wide_font):
-    """A registry file setting the prefix's DPI and default font as a user's Control Panel
+    """A registry file setting the prefix's DPI and message font as a user's Control Panel
     would. Every run writes both, so runs sharing the prefix do not inherit each other's."""
+    pixels = WIDE_FONT_PIXELS if wide_font else DEFAULT_FONT_PIXELS
     lines = ["REGEDIT4", "",
              r"[HKEY_CURRENT_USER\Control Panel\Desktop]", f'"LogPixels"=dword:{dpi:08x}', "",
              r"[HKEY_LOCAL_MACHINE\System\CurrentControlSet\Hardware Profiles\Current"
              r"\Software\Fonts]", f'"LogPixels"=dword:{dpi:08x}', "",
-             r"[-HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]", ""]
-    if wide_font:
-        lines += [r"[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]"]
-        lines += [f'"{face}"="{WIDE_FONT}"' for face in DEFAULT_FACES] + [""]
+             r"[HKEY_CURRENT_USER\Control Panel\Desktop\WindowMetrics]",
+             f'"MessageFont"=hex:{message_font(pixels)}', ""]
     return "\r\n".join(lines)
 
 
@@ -575,9 +586,12 @@ class Run:
     # --- scenarios ---------------------------------------------------------------------
 
     def first_run(self):
-        question = wait_for("the question box", lambda: self.desktop.visible(QUESTION_TITLE),
+        # The box's title is the program's own text, in the program's language.
+        title = catalogue_text(self.args.lang, QUESTION_TITLE) if self.args.lang \
+            else QUESTION_TITLE
+        question = wait_for("the question box", lambda: self.desktop.visible(title),
                             FIRST_WINDOW_LIMIT,
-                            watch=self.no_other_windows({QUESTION_TITLE, WINDOW_TITLE}))
+                            watch=self.no_other_windows({title, WINDOW_TITLE}))
         self.desktop.settled(question)
         self.desktop.shot("question")
         if self.desktop.visible(WINDOW_TITLE):
@@ -587,8 +601,8 @@ class Run:
 
         self.desktop.click(question, QUESTION_TEXT)
         self.desktop.key("Return")  # Yes is the default button
-        wait_for("the question box to close", lambda: not self.desktop.visible(QUESTION_TITLE),
-                 watch=self.no_other_windows({QUESTION_TITLE, WINDOW_TITLE}))
+        wait_for("the question box to close", lambda: not self.desktop.visible(title),
+                 watch=self.no_other_windows({title, WINDOW_TITLE}))
         window = self.main_window(MAIN_START)
         shot = self.desktop.shot("main", window, self.out / "windows-first-run.png")
         log(f"screenshot: {shot}")
@@ -765,10 +779,11 @@ class Run:
             self.expect_fits(page)
             self.press(back)
             self.page_shown("PanelMain")
-        # The check itself: a window made too small for its page must be reported.
+        # The check itself: a window made too small for its page must be reported. The
+        # program is then closed as from its system menu, since its buttons may be cut off.
         main = window_ids()["PanelMain"]
         _, _, width, height, _ = self.probe.rects(main)[main]
-        size = self.probe.run("resize", width // 2, height // 2).decode().split()
+        self.probe.run("resize", width // 2, height // 2)
         self.desktop.settled(self.desktop.visible(WINDOW_TITLE))
         result = subprocess.run(["wine", str(self.probe.exe), "fit",
                                  str(window_ids()["PanelMain"])],
@@ -778,9 +793,7 @@ class Run:
             raise Failure(f"the fit check finds nothing wrong in a window of half the size: "
                           f"{report}")
         log(f"  the window at half its size: {report[-1]}, as it should")
-        self.probe.run("resize", *size)
-        self.desktop.settled(self.desktop.visible(WINDOW_TITLE))
-        self.press("ButtonCloseMain")
+        self.probe.run("close")
         self.expect_status_zero()
 
     # --- checks ------------------------------------------------------------------------

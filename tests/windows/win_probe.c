@@ -12,7 +12,8 @@
                              exit status 3 when there is any
      win_probe resize W H    gives the window this outer size, as a user dragging its edge
                              would (the tests make it too small, to show that the fit check
-                             sees what gets cut); prints the size it had before
+                             sees what gets cut)
+     win_probe close         asks the window to close, as its system menu's Close would
 
    The probe declares itself DPI-aware, as the tool does, so both see the same pixels.
 
@@ -284,11 +285,12 @@ int main(int argc, char **argv) {
         return 0;
     }
     if (argc == 4 && strcmp(argv[1], "resize") == 0) {
-        RECT r;
-        GetWindowRect(top, &r);
-        printf("%ld %ld\n", r.right - r.left, r.bottom - r.top);
         SetWindowPos(top, NULL, 0, 0, atoi(argv[2]), atoi(argv[3]),
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        return 0;
+    }
+    if (argc == 2 && strcmp(argv[1], "close") == 0) {
+        PostMessageW(top, WM_CLOSE, 0, 0);
         return 0;
     }
     if (argc == 3 && strcmp(argv[1], "items") == 0) {
