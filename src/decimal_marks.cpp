@@ -27,8 +27,12 @@ void InsertAtCursor(wxSpinCtrlDouble* spin, const wxString& text) {
 }
 #else
 // Elsewhere the field is wxWidgets' own: a text box beside spin buttons, read with the
-// locale's rules, which take a point as a thousands separator where the mark is a comma.
+// locale's rules, which take a point as a thousands separator where the mark is a comma. Its
+// number validator sees each key before any handler and drops the other mark, and under a
+// comma locale even the digits after a typed comma; the field reads its text on its own when
+// it is left (an unreadable text puts the last value back), so the validator goes.
 wxWindow* KeySource(wxSpinCtrlDouble* spin) {
+    spin->GetText()->SetValidator(wxDefaultValidator);
     return spin->GetText();
 }
 

@@ -24,6 +24,10 @@ Scenarios:
                text wider or taller than its control leaves room for. With --lang, the
                main page's "Set Keys" button reads as the language's catalogue says.
 
+  decimal_marks  on the flight options page, "3,5" and then "12.3" typed into the first
+               field with the real keyboard, taken with "Save and Close" and written with
+               the main page's "Save": the file holds 3.5 and then 12.3, with a point.
+
 The display is set up as a user's would be before the program starts: --dpi sets the
 prefix's LogPixels (96 is 100 %, 144 is 150 %), --font wide makes the system's message font
 10 points instead of Wine's 8 (Windows' own is Segoe UI at 9, wider than Wine's), --lang sets
@@ -373,14 +377,18 @@ class Program:
         self.log.close()
 
 
-def expected_after_typical_use(default_text):
-    """The default text with the FlightKey value replaced, every other byte kept."""
+def with_value(default_text, key, value):
+    """The default text with one key's value replaced, every other byte kept."""
     lines = default_text.split(b"\r\n")
-    hits = [i for i, line in enumerate(lines) if line.startswith(b"FlightKey=")]
+    hits = [i for i, line in enumerate(lines) if line.startswith(key + b"=")]
     if len(hits) != 1:
-        raise Failure("the default text has no single FlightKey line")
-    lines[hits[0]] = b"FlightKey=14"
+        raise Failure(f"the default text has no single {key.decode()} line")
+    lines[hits[0]] = key + b"=" + value
     return b"\r\n".join(lines)
+
+
+def expected_after_typical_use(default_text):
+    return with_value(default_text, b"FlightKey", b"14")
 
 
 def describe_difference(got, want):
@@ -796,6 +804,40 @@ class Run:
         self.probe.run("close")
         self.expect_status_zero()
 
+    def decimal_marks(self):
+        """Types a value with a comma and one with a point into a flight field: either mark
+        gives the value, and the file gets a point."""
+        self.main_window(MAIN_START, FIRST_WINDOW_LIMIT)
+        spin = window_ids()["SpinFlightSpeedMult"]
+        for typed, written in (("3,5", b"3.5"), ("12.3", b"12.3")):
+            self.press("ButtonMore")
+            window = self.page_shown("PanelOther")
+            left, top, _, height, _ = self.probe.rects(spin)[spin]
+            # The text part is the field's left side; its arrows are on the right.
+            self.desktop.run("xdotool", "mousemove", str(left + 8), str(top + height // 2),
+                             "click", "1")
+            self.desktop.key("End", "shift+Home")
+            self.desktop.key(*({",": "comma", ".": "period"}.get(c, c) for c in typed))
+            self.desktop.key("Tab")
+            self.desktop.settled(window)
+            self.desktop.shot(f"typed-{typed}", window)
+            # "Save and Close" takes the page's values, the main page's "Save" writes them.
+            self.press("ButtonSaveCloseOther")
+            window = self.page_shown("PanelMain")
+            self.press("ButtonSaveMain")
+            expected = with_value(self.default_text, b"FlightSpeedMult", written)
+            try:
+                wait_for(f"the settings file to hold {written.decode()}",
+                         lambda: self.folder.settings_bytes() == expected, limit=15,
+                         watch=self.no_other_windows({WINDOW_TITLE}))
+            except Failure:
+                raise Failure(f"after typing {typed!r}: "
+                              f"{describe_difference(self.folder.settings_bytes(), expected)}")
+            log(f"  typed {typed!r}: the file holds FlightSpeedMult={written.decode()}")
+            self.desktop.settled(window)
+        self.press("ButtonCloseMain")
+        self.expect_status_zero()
+
     # --- checks ------------------------------------------------------------------------
 
     def expect_fits(self, page):
@@ -840,7 +882,7 @@ def main():
     parser.add_argument("--lang", help="the language Wine gives the program, e.g. es_ES.UTF-8")
     parser.add_argument("scenario", nargs="+",
                         choices=["first_run", "typical_use", "hover_walk", "drag_burst",
-                                 "page_tour"])
+                                 "page_tour", "decimal_marks"])
     args = parser.parse_args()
     args.exe = os.path.abspath(args.exe) if args.exe else None
     args.archive = os.path.abspath(args.archive) if args.archive else None
