@@ -14,7 +14,7 @@ namespace {
 #ifdef __WXGTK__
 // The native field is a GtkSpinButton, itself an entry; it parses both marks once the text is
 // complete (g_strtod), but the typed mark must be the one the field shows to read as one value.
-wxWindow* KeySource(wxSpinCtrlDouble* spin) {
+wxWindow* PrepareKeySource(wxSpinCtrlDouble* spin) {
     return spin;
 }
 
@@ -31,7 +31,7 @@ void InsertAtCursor(wxSpinCtrlDouble* spin, const wxString& text) {
 // number validator sees each key before any handler and drops the other mark, and under a
 // comma locale even the digits after a typed comma; the field reads its text on its own when
 // it is left (an unreadable text puts the last value back), so the validator goes.
-wxWindow* KeySource(wxSpinCtrlDouble* spin) {
+wxWindow* PrepareKeySource(wxSpinCtrlDouble* spin) {
     spin->GetText()->SetValidator(wxDefaultValidator);
     return spin->GetText();
 }
@@ -44,7 +44,7 @@ void InsertAtCursor(wxSpinCtrlDouble* spin, const wxString& text) {
 } // namespace
 
 void AcceptEitherDecimalMark(wxSpinCtrlDouble* spin) {
-    KeySource(spin)->Bind(wxEVT_CHAR, [spin](wxKeyEvent& event) {
+    PrepareKeySource(spin)->Bind(wxEVT_CHAR, [spin](wxKeyEvent& event) {
         const wxChar typed = event.GetUnicodeKey();
         const wxChar mark = wxNumberFormatter::GetDecimalSeparator();
         if ((typed == '.' || typed == ',') && typed != mark) {

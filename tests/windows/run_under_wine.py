@@ -307,7 +307,9 @@ def apply_display_settings(env, prefix, dpi, wide_font):
 
 def catalogue_text(lang, english):
     """The translation of `english` in po/ for the language `lang` names (es_ES.UTF-8 finds
-    es.po, pt_BR.UTF-8 finds pt_BR.po), or `english` when there is none."""
+    es.po, pt_BR.UTF-8 finds pt_BR.po), or `english` when there is none or no language."""
+    if not lang:
+        return english
     code = lang.split(".")[0]
     for name in (code, code.split("_")[0]):
         po = SOURCE / "po" / f"{name}.po"
@@ -466,6 +468,16 @@ class Probe:
     def text(self, control):
         return self.run("text", control).decode("utf-8").replace("\r\n", "\n")
 
+    def fit(self, page):
+        """(faults found, report lines) of the fit check on the shown page `page`."""
+        result = subprocess.run(["wine", str(self.exe), "fit", str(page)], env=self.env,
+                                capture_output=True, timeout=60)
+        if result.returncode not in (0, 3):
+            raise Failure(f"win_probe fit {page}: "
+                          f"{result.stderr.decode(errors='replace').strip()}")
+        return (result.returncode == 3,
+                result.stdout.decode("utf-8", errors="replace").strip().splitlines())
+
 
 def build_probe(out):
     """Compiles win_probe.c when the .exe is missing or older than its source."""
@@ -595,8 +607,7 @@ class Run:
 
     def first_run(self):
         # The box's title is the program's own text, in the program's language.
-        title = catalogue_text(self.args.lang, QUESTION_TITLE) if self.args.lang \
-            else QUESTION_TITLE
+        title = catalogue_text(self.args.lang, QUESTION_TITLE)
         question = wait_for("the question box", lambda: self.desktop.visible(title),
                             FIRST_WINDOW_LIMIT,
                             watch=self.no_other_windows({title, WINDOW_TITLE}))
@@ -633,7 +644,7 @@ class Run:
 
         # "Jump" in the program's language, reached from the top of the open list with the
         # arrow keys, as the first letter of a translation need not be its own.
-        jump = catalogue_text(self.args.lang, "Jump") if self.args.lang else "Jump"
+        jump = catalogue_text(self.args.lang, "Jump")
         entries = self.probe.run("items", window_ids()["ChoiceFlightKey"]).decode().splitlines()
         if jump not in entries:
             raise Failure(f"no entry {jump!r} in the Flight Key list: {entries}")
@@ -793,11 +804,8 @@ class Run:
         _, _, width, height, _ = self.probe.rects(main)[main]
         self.probe.run("resize", width // 2, height // 2)
         self.desktop.settled(self.desktop.visible(WINDOW_TITLE))
-        result = subprocess.run(["wine", str(self.probe.exe), "fit",
-                                 str(window_ids()["PanelMain"])],
-                                env=self.desktop.env, capture_output=True, timeout=60)
-        report = result.stdout.decode("utf-8", errors="replace").strip().splitlines()
-        if result.returncode != 3:
+        faults, report = self.probe.fit(main)
+        if not faults:
             raise Failure(f"the fit check finds nothing wrong in a window of half the size: "
                           f"{report}")
         log(f"  the window at half its size: {report[-1]}, as it should")
@@ -841,14 +849,11 @@ class Run:
     # --- checks ------------------------------------------------------------------------
 
     def expect_fits(self, page):
-        result = subprocess.run(["wine", str(self.probe.exe), "fit", str(window_ids()[page])],
-                                env=self.desktop.env, capture_output=True, timeout=60)
-        report = result.stdout.decode("utf-8", errors="replace").strip()
-        if result.returncode != 0:
+        faults, report = self.probe.fit(window_ids()[page])
+        if faults:
             path = self.desktop.shot(f"{page}-does-not-fit")
-            raise Failure(f"{page} does not fit (see {path}):\n{report}"
-                          f"{result.stderr.decode(errors='replace').strip()}")
-        log(f"  {page}: {report.splitlines()[-1]}")
+            raise Failure(f"{page} does not fit (see {path}):\n" + "\n".join(report))
+        log(f"  {page}: {report[-1]}")
 
     def expect_file(self, want, when):
         got = self.folder.settings_bytes()
