@@ -1,5 +1,6 @@
 #include "translations.h"
 
+#include <clocale>
 #include <memory>
 
 #include <wx/buffer.h>
@@ -81,6 +82,13 @@ wxString UseSystemLanguage() {
     // Numbers in the spin fields as the user writes them; the settings file is formatted
     // apart from the locale (settings/decimal_text.h).
     wxUILocale::UseDefault();
+#ifdef __WXMSW__
+    // The toolkit turns a field's text into a number with the C runtime after swapping the
+    // user's mark for the runtime's own, so the two must agree. Elsewhere the line above sets
+    // the runtime's locale; on Windows it does not, and under a comma language "3,5" was read
+    // against the point, refused, and the field went back to its old value.
+    std::setlocale(LC_NUMERIC, "");
+#endif
 
     auto translations = std::make_unique<wxTranslations>();
     translations->SetLoader(new EmbeddedTranslationsLoader);
