@@ -1,5 +1,7 @@
 #include "decimal_marks.h"
 
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
 #include <wx/event.h>
 #include <wx/numformatter.h>
 #include <wx/spinctrl.h>
@@ -11,9 +13,32 @@
 
 namespace {
 
+void InsertAtCursor(wxSpinCtrlDouble* spin, const wxString& text);
+
+// Pastes the clipboard's text with the field's mark when it was copied with the other one, and
+// says whether it did; otherwise the field pastes as it would. Without this a number copied
+// from a guide ("7.5") where the mark is a comma was lost on GTK (the field emptied and took
+// its minimum) and read with its point as a thousands separator elsewhere (75).
+bool PastedWithFieldsMark(wxSpinCtrlDouble* spin) {
+    wxString pasted;
+    if (wxTheClipboard->Open()) {
+        wxTextDataObject data;
+        if (wxTheClipboard->GetData(data)) {
+            pasted = data.GetText();
+        }
+        wxTheClipboard->Close();
+    }
+    const wxString shown = WithDecimalMark(pasted, wxNumberFormatter::GetDecimalSeparator());
+    if (shown == pasted) {
+        return false;
+    }
+    InsertAtCursor(spin, shown);
+    return true;
+}
+
 #ifdef __WXGTK__
-// The native field is a GtkSpinButton, itself an entry; it parses both marks once the text is
-// complete (g_strtod), but the typed mark must be the one the field shows to read as one value.
+// The native field is a GtkSpinButton, itself an entry; it reads only the mark it shows. A
+// paste arrives by the entry's own "paste-clipboard" signal, not as keys.
 wxWindow* PrepareKeySource(wxSpinCtrlDouble* spin) {
     return spin;
 }
@@ -24,6 +49,16 @@ void InsertAtCursor(wxSpinCtrlDouble* spin, const wxString& text) {
     gint position = gtk_editable_get_position(editable);
     gtk_editable_insert_text(editable, text.utf8_str(), -1, &position);
     gtk_editable_set_position(editable, position);
+}
+
+void OnPasteClipboard(GtkEntry* entry, gpointer spin) {
+    if (PastedWithFieldsMark(static_cast<wxSpinCtrlDouble*>(spin))) {
+        g_signal_stop_emission_by_name(entry, "paste-clipboard");
+    }
+}
+
+void AcceptPastedMarks(wxSpinCtrlDouble* spin) {
+    g_signal_connect(spin->GetHandle(), "paste-clipboard", G_CALLBACK(OnPasteClipboard), spin);
 }
 #else
 // Elsewhere the field is wxWidgets' own: a text box beside spin buttons, read with the
@@ -39,9 +74,29 @@ wxWindow* PrepareKeySource(wxSpinCtrlDouble* spin) {
 void InsertAtCursor(wxSpinCtrlDouble* spin, const wxString& text) {
     spin->GetText()->WriteText(text);
 }
+
+void AcceptPastedMarks(wxSpinCtrlDouble* spin) {
+    spin->GetText()->Bind(wxEVT_TEXT_PASTE, [spin](wxClipboardTextEvent& event) {
+        if (!PastedWithFieldsMark(spin)) {
+            event.Skip();
+        }
+    });
+}
 #endif
 
 } // namespace
+
+wxString WithDecimalMark(const wxString& text, wxChar mark) {
+    if (text.find(mark) != wxString::npos) {
+        return text;
+    }
+    wxString marked(text);
+    const size_t other = marked.find_first_of(".,");
+    if (other != wxString::npos) {
+        marked[other] = mark;
+    }
+    return marked;
+}
 
 void AcceptEitherDecimalMark(wxSpinCtrlDouble* spin) {
     PrepareKeySource(spin)->Bind(wxEVT_CHAR, [spin](wxKeyEvent& event) {
@@ -53,4 +108,5 @@ void AcceptEitherDecimalMark(wxSpinCtrlDouble* spin) {
         }
         event.Skip();
     });
+    AcceptPastedMarks(spin);
 }

@@ -11,6 +11,8 @@
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/choice.h>
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
 #include <wx/listbox.h>
 #include <wx/numformatter.h>
 #include <wx/panel.h>
@@ -19,6 +21,7 @@
 #include <wx/uiaction.h>
 
 #include "gui_test_support.h"
+#include "decimal_marks.h"
 #include "main_window.h"
 #include "pictures.h"
 #include "settings/key_codes.h"
@@ -234,6 +237,62 @@ TEST_P(LanguageTest, SpinFieldsTakeEitherDecimalMark) {
     }
     Click(w->m_buttonSaveCloseOther);
     EXPECT_EQ("4.7", ModSettings.FlightSpeedMult);
+}
+
+// Pasted with the real keyboard: a number copied from a guide with a point, or from a sheet
+// with a comma, gives its value (where the mark is a comma, a pasted point is not taken as a
+// thousands separator: "7.5" is not 75).
+TEST_P(LanguageTest, SpinFieldsTakePastedNumbersWithEitherMark) {
+    Click(w->m_buttonMore);
+    ASSERT_TRUE(w->m_panelOther->IsShown());
+    wxSpinCtrlDouble* spin = w->m_spinFlightSpeedMult;
+    const wxString mark(wxNumberFormatter::GetDecimalSeparator());
+    const struct {
+        const char* pasted;
+        double value;
+    } cases[] = {{"7.5", 7.5}, {"8,5", 8.5}};
+    wxUIActionSimulator keyboard;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pasted);
+        ASSERT_TRUE(wxTheClipboard->Open());
+        wxTheClipboard->SetData(new wxTextDataObject(c.pasted));
+        wxTheClipboard->Close();
+        spin->SetFocus();
+        RunFor(50);
+        keyboard.Char('a', wxMOD_CONTROL);
+        wxYield();
+        keyboard.Char('v', wxMOD_CONTROL);
+        // The text as pasted, or already with the field's own mark.
+        const wxString pasted(c.pasted);
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                const wxString shown = spin->GetTextValue();
+                return shown == pasted || shown == WithDecimalMark(pasted, mark[0]);
+            },
+            2000))
+            << "pasting shows " << spin->GetTextValue();
+        keyboard.Char(WXK_RETURN);
+        EXPECT_TRUE(RunUntil([&] { return std::abs(spin->GetValue() - c.value) < 1e-9; }, 2000))
+            << "value " << spin->GetValue() << ", text " << spin->GetTextValue();
+        EXPECT_NE(wxNOT_FOUND, spin->GetTextValue().Find(mark)) << spin->GetTextValue();
+    }
+}
+
+TEST(DecimalMark, TheTextGetsTheFieldsMark) {
+    const struct {
+        const char* text;
+        wxChar mark;
+        const char* marked;
+    } cases[] = {
+        {"3.5", ',', "3,5"},         {"3,5", '.', "3.5"}, {"3,5", ',', "3,5"},
+        {"1.000,5", ',', "1.000,5"}, // has the mark: the point groups thousands
+        {"1,000.5", '.', "1,000.5"}, {"12", ',', "12"},   {"", ',', ""},
+        {"-4.0", ',', "-4,0"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.marked, WithDecimalMark(c.text, c.mark))
+            << c.text << " with " << wxString(c.mark);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageTest,

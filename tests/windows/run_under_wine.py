@@ -25,8 +25,10 @@ Scenarios:
                main page's "Set Keys" button reads as the language's catalogue says.
 
   decimal_marks  on the flight options page, "3,5" and then "12.3" typed into the first
-               field with the real keyboard, taken with "Save and Close" and written with
-               the main page's "Save": the file holds 3.5 and then 12.3, with a point.
+               field with the real keyboard, then 7.5 pasted with Ctrl+V, copied with the
+               mark the field does not show; each taken with "Save and Close" and written
+               with the main page's "Save": the field shows each with the language's mark,
+               and the file holds 3.5, 12.3 and 7.5, with a point.
 
 The display is set up as a user's would be before the program starts: --dpi sets the
 prefix's LogPixels (96 is 100 %, 144 is 150 %), --font wide makes the system's message font
@@ -305,6 +307,12 @@ def apply_display_settings(env, prefix, dpi, wide_font):
     settings.unlink()
 
 
+def decimal_mark(lang):
+    """The decimal mark the system writes for the language `lang` names (a point without one)."""
+    commas = {"es_ES", "pt_BR", "ru_RU"}
+    return "," if lang and lang.split(".")[0] in commas else "."
+
+
 def catalogue_text(lang, english):
     """The translation of `english` in po/ for the language `lang` names (es_ES.UTF-8 finds
     es.po, pt_BR.UTF-8 finds pt_BR.po), or `english` when there is none or no language."""
@@ -467,6 +475,9 @@ class Probe:
 
     def text(self, control):
         return self.run("text", control).decode("utf-8").replace("\r\n", "\n")
+
+    def field(self, control):
+        return self.run("field", control).decode("utf-8")
 
     def fit(self, page):
         """(faults found, report lines) of the fit check on the shown page `page`."""
@@ -813,11 +824,16 @@ class Run:
         self.expect_status_zero()
 
     def decimal_marks(self):
-        """Types a value with a comma and one with a point into a flight field: either mark
-        gives the value, and the file gets a point."""
+        """Types a value with a comma and one with a point into a flight field, and pastes one
+        with the mark the field does not show: each gives the value, and the file gets a
+        point."""
         self.main_window(MAIN_START, FIRST_WINDOW_LIMIT)
         spin = window_ids()["SpinFlightSpeedMult"]
-        for typed, written in (("3,5", b"3.5"), ("12.3", b"12.3")):
+        mark = decimal_mark(self.args.lang)
+        other = "," if mark == "." else "."
+        steps = (("type", "3,5", b"3.5"), ("type", "12.3", b"12.3"),
+                 ("paste", f"7{other}5", b"7.5"))
+        for how, text, written in steps:
             self.press("ButtonMore")
             window = self.page_shown("PanelOther")
             left, top, _, height, _ = self.probe.rects(spin)[spin]
@@ -825,10 +841,19 @@ class Run:
             self.desktop.run("xdotool", "mousemove", str(left + 8), str(top + height // 2),
                              "click", "1")
             self.desktop.key("End", "shift+Home")
-            self.desktop.key(*({",": "comma", ".": "period"}.get(c, c) for c in typed))
+            if how == "paste":
+                # Copied by another program, as from a guide in a browser.
+                self.probe.run("copy", text)
+                self.desktop.key("ctrl+v")
+            else:
+                self.desktop.key(*({",": "comma", ".": "period"}.get(c, c) for c in text))
             self.desktop.key("Tab")
             self.desktop.settled(window)
-            self.desktop.shot(f"typed-{typed}", window)
+            self.desktop.shot(f"{how}-{text}", window)
+            shown = written.decode().replace(".", mark)
+            if self.probe.field(spin) != shown:
+                raise Failure(f"after {how} {text!r} the field shows "
+                              f"{self.probe.field(spin)!r}, expected {shown!r}")
             # "Save and Close" takes the page's values, the main page's "Save" writes them.
             self.press("ButtonSaveCloseOther")
             window = self.page_shown("PanelMain")
@@ -839,9 +864,10 @@ class Run:
                          lambda: self.folder.settings_bytes() == expected, limit=15,
                          watch=self.no_other_windows({WINDOW_TITLE}))
             except Failure:
-                raise Failure(f"after typing {typed!r}: "
+                raise Failure(f"after {how} {text!r}: "
                               f"{describe_difference(self.folder.settings_bytes(), expected)}")
-            log(f"  typed {typed!r}: the file holds FlightSpeedMult={written.decode()}")
+            log(f"  {how} {text!r}: the field shows {shown}, the file holds "
+                f"FlightSpeedMult={written.decode()}")
             self.desktop.settled(window)
         self.press("ButtonCloseMain")
         self.expect_status_zero()

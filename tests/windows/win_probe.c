@@ -4,12 +4,14 @@
      win_probe rects ID...   one line per id: "ID LEFT TOP WIDTH HEIGHT VISIBLE" in screen
                              pixels, or "ID missing"
      win_probe text ID       the control's text, UTF-8, as is
+     win_probe field ID      the text in the edit box of a spin field, UTF-8
      win_probe items ID      a drop-down's entries, one per line, UTF-8
      win_probe fit ID        whether the shown page with this id shows every control whole:
                              one line per fault (a control beyond its page or the page
                              beyond the window, two controls overlapping, a text wider or
                              taller than its control leaves room for), then "N faults";
                              exit status 3 when there is any
+     win_probe copy TEXT     puts TEXT on the clipboard, as another program copying it
      win_probe resize W H    gives the window this outer size, as a user dragging its edge
                              would (the tests make it too small, to show that the fit check
                              sees what gets cut)
@@ -257,6 +259,24 @@ int main(int argc, char **argv) {
         fputs("no window\n", stderr);
         return 2;
     }
+    if (argc == 3 && strcmp(argv[1], "copy") == 0) {
+        /* ASCII is all the tests copy. */
+        size_t length = strlen(argv[2]);
+        HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (length + 1) * sizeof(wchar_t));
+        wchar_t *text = GlobalLock(memory);
+        for (size_t i = 0; i <= length; ++i) {
+            text[i] = (unsigned char)argv[2][i];
+        }
+        GlobalUnlock(memory);
+        if (!OpenClipboard(NULL)) {
+            fputs("the clipboard is busy\n", stderr);
+            return 1;
+        }
+        EmptyClipboard();
+        int done = SetClipboardData(CF_UNICODETEXT, memory) != NULL;
+        CloseClipboard();
+        return done ? 0 : 1;
+    }
     if (argc >= 3 && strcmp(argv[1], "rects") == 0) {
         for (int i = 2; i < argc; ++i) {
             int id = atoi(argv[i]);
@@ -282,6 +302,19 @@ int main(int argc, char **argv) {
         length = GetWindowTextW(control, text, length + 1);
         PrintUtf8(text, length);
         free(text);
+        return 0;
+    }
+    if (argc == 3 && strcmp(argv[1], "field") == 0) {
+        HWND control = Control(top, atoi(argv[2]));
+        HWND edit = control == NULL ? NULL : FindWindowExW(control, NULL, L"Edit", NULL);
+        if (edit == NULL) {
+            fputs("missing\n", stderr);
+            return 1;
+        }
+        /* GetWindowText answers only captions for another process's windows; an edit
+           box's own text comes with the message. */
+        wchar_t text[128];
+        PrintUtf8(text, (int)SendMessageW(edit, WM_GETTEXT, 128, (LPARAM)text));
         return 0;
     }
     if (argc == 4 && strcmp(argv[1], "resize") == 0) {
