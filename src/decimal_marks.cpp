@@ -15,10 +15,20 @@ namespace {
 
 void InsertAtCursor(wxSpinCtrlDouble* spin, const wxString& text);
 
-// Pastes the clipboard's text with the field's mark when it was copied with the other one, and
-// says whether it did; otherwise the field pastes as it would. Without this a number copied
-// from a guide ("7.5") where the mark is a comma was lost on GTK (the field emptied and took
-// its minimum) and read with its point as a thousands separator elsewhere (75).
+// Enters `text` with the field's mark when it holds the other one, and says whether it did;
+// otherwise the field takes the text as it would.
+bool InsertedWithFieldsMark(wxSpinCtrlDouble* spin, const wxString& text) {
+    const wxString marked = WithDecimalMark(text, wxNumberFormatter::GetDecimalSeparator());
+    if (marked == text) {
+        return false;
+    }
+    InsertAtCursor(spin, marked);
+    return true;
+}
+
+// A paste goes the same way as a key. Without this a number copied from a guide ("7.5") where
+// the mark is a comma was lost on GTK (the field emptied and took its minimum) and read with
+// its point as a thousands separator elsewhere (75).
 bool PastedWithFieldsMark(wxSpinCtrlDouble* spin) {
     wxString pasted;
     if (wxTheClipboard->Open()) {
@@ -28,12 +38,7 @@ bool PastedWithFieldsMark(wxSpinCtrlDouble* spin) {
         }
         wxTheClipboard->Close();
     }
-    const wxString shown = WithDecimalMark(pasted, wxNumberFormatter::GetDecimalSeparator());
-    if (shown == pasted) {
-        return false;
-    }
-    InsertAtCursor(spin, shown);
-    return true;
+    return InsertedWithFieldsMark(spin, pasted);
 }
 
 #ifdef __WXGTK__
@@ -100,13 +105,9 @@ wxString WithDecimalMark(const wxString& text, wxChar mark) {
 
 void AcceptEitherDecimalMark(wxSpinCtrlDouble* spin) {
     PrepareKeySource(spin)->Bind(wxEVT_CHAR, [spin](wxKeyEvent& event) {
-        const wxChar typed = event.GetUnicodeKey();
-        const wxChar mark = wxNumberFormatter::GetDecimalSeparator();
-        if ((typed == '.' || typed == ',') && typed != mark) {
-            InsertAtCursor(spin, wxString(mark));
-            return;
+        if (!InsertedWithFieldsMark(spin, wxString(event.GetUnicodeKey()))) {
+            event.Skip();
         }
-        event.Skip();
     });
     AcceptPastedMarks(spin);
 }

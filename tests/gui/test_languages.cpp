@@ -206,6 +206,14 @@ TEST_P(CarriedLanguageTest, EveryPageFits) {
 INSTANTIATE_TEST_SUITE_P(Languages, CarriedLanguageTest, ::testing::ValuesIn(Carried),
                          LanguageName);
 
+// Gives the field the focus and selects its text with Ctrl+A, so what comes next replaces it.
+void SelectAllWithKeyboard(wxSpinCtrlDouble* spin, wxUIActionSimulator& keyboard) {
+    spin->SetFocus();
+    RunFor(50);
+    keyboard.Char('a', wxMOD_CONTROL);
+    wxYield();
+}
+
 // Typed with the real keyboard into a flight field: a point and a comma both enter the field's
 // own mark and give the value, and the committed text has a point.
 TEST_P(LanguageTest, SpinFieldsTakeEitherDecimalMark) {
@@ -220,10 +228,7 @@ TEST_P(LanguageTest, SpinFieldsTakeEitherDecimalMark) {
     wxUIActionSimulator keyboard;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
-        spin->SetFocus();
-        RunFor(50);
-        keyboard.Char('a', wxMOD_CONTROL);
-        wxYield();
+        SelectAllWithKeyboard(spin, keyboard);
         ASSERT_TRUE(keyboard.Text(c.typed));
         wxString shown(c.typed);
         shown.Replace(".", mark);
@@ -257,10 +262,7 @@ TEST_P(LanguageTest, SpinFieldsTakePastedNumbersWithEitherMark) {
         ASSERT_TRUE(wxTheClipboard->Open());
         wxTheClipboard->SetData(new wxTextDataObject(c.pasted));
         wxTheClipboard->Close();
-        spin->SetFocus();
-        RunFor(50);
-        keyboard.Char('a', wxMOD_CONTROL);
-        wxYield();
+        SelectAllWithKeyboard(spin, keyboard);
         keyboard.Char('v', wxMOD_CONTROL);
         // The text as pasted, or already with the field's own mark.
         const wxString pasted(c.pasted);
