@@ -202,6 +202,27 @@ TEST_F(IniFileIo, FailingRenameLeavesOriginal) {
     EXPECT_TRUE(Others({"r.ini"}).empty());
 }
 
+std::vector<std::string> g_events;
+
+TEST_F(IniFileIo, NewFileIsFlushedThenRenamedThenItsFolderFlushed) {
+    // Flushing the folder makes the rename itself survive a power cut.
+    Put(P("d.ini"), kOriginal);
+    g_events.clear();
+    auto& calls = ini::seam::ActiveFileCalls();
+    calls.fsync = [](int fd) {
+        struct stat st {};
+        ::fstat(fd, &st);
+        g_events.push_back(S_ISDIR(st.st_mode) ? "flush folder" : "flush file");
+        return ::fsync(fd);
+    };
+    calls.rename = [](const char* a, const char* b) {
+        g_events.push_back("rename");
+        return ::rename(a, b);
+    };
+    ASSERT_TRUE(ini::WriteString(P("d.ini"), "Main", "EnableMod", "0").ok);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"flush file", "rename", "flush folder"}));
+}
+
 int g_renames = 0;
 
 TEST_F(IniFileIo, BatchIsOneReplacement) {
@@ -285,6 +306,24 @@ TEST_F(IniFileIo, BrokenUtf8FileIsRefused) {
     Put(P("v.ini"), valid);
     ASSERT_TRUE(ini::WriteString(P("v.ini"), "Main", "b", "\xE9").ok);
     EXPECT_EQ(Read(P("v.ini")), valid + "b=\xC3\xA9\r\n");
+}
+
+TEST(IniWriteRefusal, Utf8TextIsTakenOnlyWhenEveryByteIsUtf8) {
+    struct Row {
+        const char* name;
+        std::string text;
+        bool refused;
+    };
+    const Row rows[] = {
+        {"a stray continuation byte", "\xEF\xBB\xBF[Main]\r\na=\x80\r\nb=1\r\n", true},
+        {"a whole three-byte character at the very end", "\xEF\xBB\xBF[Main]\r\na=\xE2\x82\xAC",
+         false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(!ini::WriteRefusal(row.text).empty(), row.refused);
+        EXPECT_EQ(ini::ApplyWrites(row.text, {{"Main", "c", "1"}}) == row.text, row.refused);
+    }
 }
 
 TEST_F(IniFileIo, EmptyAndNulNamesBehaveAsCStrings) {
