@@ -72,6 +72,16 @@ TEST(IniReadCases, SectionAndKeyRules) {
     EXPECT_EQ(empty.ReadString("Main", "a", "'d'", 64), "d");
 }
 
+TEST(IniReadCases, NamesMatchInEitherCaseOfEveryLetter) {
+    const std::string text = "[ABCDEFGHIJKLMNOPQRSTUVWXYZ]\r\nabcdefghijklmnopqrstuvwxyz=1\r\n";
+    EXPECT_EQ(ini::Snapshot::FromText(text).ReadInt("abcdefghijklmnopqrstuvwxyz",
+                                                    "ABCDEFGHIJKLMNOPQRSTUVWXYZ", 0),
+              1);
+    EXPECT_EQ(
+        ini::ApplyWrites(text, {{"abcdefghijklmnopqrstuvwxyz", "ABCDEFGHIJKLMNOPQRSTUVWXYZ", "2"}}),
+        "[ABCDEFGHIJKLMNOPQRSTUVWXYZ]\r\nabcdefghijklmnopqrstuvwxyz=2\r\n");
+}
+
 // prefix + number, built with += (GCC 12 warns wrongly on "literal" + std::string).
 std::string Num(const char* prefix, int i) {
     std::string s(prefix);
@@ -113,6 +123,27 @@ TEST(IniReadCases, LongSectionFindsTheFirstKeyOfEachName) {
     EXPECT_EQ(
         ini::ApplyWrites(text, {{"Main", "K7", "x"}, {"Main", "k7", "y"}}),
         ini::ApplyWrites(ini::ApplyWrites(text, {{"Main", "K7", "x"}}), {{"Main", "k7", "y"}}));
+}
+
+TEST(IniReadCases, SectionsOfAPowerOfTwoKeysFindMissingAndAddedKeys) {
+    // The hashed index must keep free slots whatever the number of keys: a look-up of a name
+    // that is not there (a read of a missing key, a write that adds one) ends at a free slot.
+    for (const int count : {64, 256}) {
+        SCOPED_TRACE(count);
+        std::string text = "[Main]\r\n";
+        for (int i = 0; i < count; ++i) {
+            text += Num("k", i);
+            text += '=';
+            text += std::to_string(i);
+            text += "\r\n";
+        }
+        const auto snap = ini::Snapshot::FromText(text);
+        EXPECT_EQ(snap.ReadInt("Main", Num("K", count - 1), -1), count - 1);
+        EXPECT_EQ(snap.ReadString("Main", "missing", "d", 10), "d");
+        const std::string added = ini::ApplyWrites(text, {{"Main", "Added", "1"}});
+        EXPECT_EQ(added, text + "Added=1\r\n");
+        EXPECT_EQ(ini::Snapshot::FromText(added).ReadInt("Main", "added", 0), 1);
+    }
 }
 
 TEST(IniReadCases, MissingAndUnreadableFiles) {
