@@ -18,7 +18,9 @@
 // - Names are compared with ASCII letters folded only (as Wine's wcsnicmp), and a name or value
 //   ends at a NUL character.
 // - Only the first section of a name is searched; the first key of a name wins. Keys before any
-//   section header belong to a section with the empty name.
+//   section header are the section with the empty name, unless a header "[]" (or "[ ]") names
+//   one: Windows then reads section "" from that header's section (Wine from the keys before
+//   the first header).
 //
 // The engine's parts: ini_encoding.cpp (code page 1252, UTF-8, UTF-16), ini_reader.cpp (the index
 // of a text and the reads), ini_writer.cpp (the writes worked out on the text), ini_file.cpp
@@ -152,7 +154,8 @@ bool IsWide(const ParsedText& p);
 // The unit at `i` of the text as the parse sees it.
 unsigned UnitAt(const ParsedText& p, std::string_view text, std::size_t i);
 const std::vector<KeyRef>& KeysOf(const ParsedText& p, std::string_view text, std::size_t s);
-// The index of the first section of a name, else kNone; the first key of a name in a section.
+// The index of the first section of a name, else kNone (for "": the first header "[]", else the
+// part before the first header); the first key of a name in a section.
 // Name is std::string_view (8-bit texts) or std::u16string_view.
 template <class Name>
 std::size_t FindSection(const ParsedText& p, std::string_view text, Name name);

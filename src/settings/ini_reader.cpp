@@ -278,10 +278,12 @@ const std::vector<KeyRef>& KeysOf(const ParsedText& p, std::string_view text, st
 template <class Name>
 std::size_t FindSection(const ParsedText& p, std::string_view text, Name name) {
     return WithUnits(p, text, [&](const auto& t) {
-        for (std::size_t i = 0; i < p.sections.size(); ++i)
+        for (std::size_t i = 1; i < p.sections.size(); ++i)
             if (NameEquals(t, p.sections[i].nameBegin, p.sections[i].nameEnd, name))
                 return i;
-        return kNone;
+        // Windows reads section "" from a header "[]" when the file has one, even with keys
+        // above the first header (Wine answers from those keys even then).
+        return name.empty() ? std::size_t{0} : kNone;
     });
 }
 

@@ -72,6 +72,28 @@ TEST(IniReadCases, SectionAndKeyRules) {
     EXPECT_EQ(empty.ReadString("Main", "a", "'d'", 64), "d");
 }
 
+TEST(IniReadCases, SectionWithoutANameIsTheHeaderWithoutANameWhenThereIsOne) {
+    // As Windows reads it; Wine reads the keys before the first header even then.
+    struct Row {
+        const char* text;
+        const char* key;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"top=1\r\n[]\r\na=2\r\n", "a", "2"},
+        {"top=1\r\n[]\r\na=2\r\n", "top", "d"},
+        {"[]\r\na=2\r\n", "a", "2"},
+        {"top=1\r\n[ ]\r\na=2\r\n[]\r\na=3\r\n", "a", "2"},
+        {"top=1\r\n[Main]\r\na=2\r\n", "top", "1"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(Show(row.text) + " " + row.key);
+        EXPECT_EQ(ini::Snapshot::FromText(row.text).ReadString("", row.key, "d", 10), row.expected);
+        EXPECT_EQ(ini::Snapshot::FromText(row.text).ReadString(" ", row.key, "d", 10),
+                  row.expected);
+    }
+}
+
 TEST(IniReadCases, NamesMatchInEitherCaseOfEveryLetter) {
     const std::string text = "[ABCDEFGHIJKLMNOPQRSTUVWXYZ]\r\nabcdefghijklmnopqrstuvwxyz=1\r\n";
     EXPECT_EQ(ini::Snapshot::FromText(text).ReadInt("abcdefghijklmnopqrstuvwxyz",
