@@ -18,7 +18,11 @@
 #endif
 
 #include "app.h"
-#include "main_window.h"
+#include "frame/main_frame.h"
+#include "pages/keys_page.h"
+#include "pages/main_page.h"
+#include "pages/other_page.h"
+#include "pages/skin_page.h"
 
 namespace {
 
@@ -73,21 +77,16 @@ template <typename Step> double TimeMs(wxPanel* entered, Step step) {
         .count();
 }
 
-struct Page {
+struct Visit {
     const char* name;
-    wxPanel* DravCfg::*panel;
-    int width;
-    int height;
+    PageId page;
 };
 
-// The window sizes the navigation uses for each page.
-const Page Pages[] = {
-    {"keys", &DravCfg::m_panelKeys, 546, 314},
-    {"other options", &DravCfg::m_panelOther, 510, 270},
-    {"skin selection", &DravCfg::m_panelSkin, 570, 376},
+const Visit Visits[] = {
+    {"keys", PageId::Keys},
+    {"other options", PageId::Other},
+    {"skin selection", PageId::Skin},
 };
-constexpr int MainWidth = 600;
-constexpr int MainHeight = 385;
 
 } // namespace
 
@@ -101,9 +100,8 @@ int main(int argc, char** argv) {
 
     DravCfg* window = CreateMainWindow();
     // No game folder here: skip the start-up checks and show the main page at once.
-    window->m_timerStart.Stop();
-    for (wxPanel* panel :
-         {window->m_panelMain, window->m_panelKeys, window->m_panelOther, window->m_panelSkin}) {
+    window->StartTimer().Stop();
+    for (wxPanel* panel : window->Pages()) {
         panel->Bind(wxEVT_PAINT, OnPagePaint);
     }
     window->Show();
@@ -111,19 +109,16 @@ int main(int argc, char** argv) {
 
     std::printf("Changing pages with SwitchPage, median of %d runs (ms)\n\n", Runs);
     std::printf("%-16s %10s %10s\n", "page", "to page", "back");
-    for (const Page& page : Pages) {
-        wxPanel* panel = window->*page.panel;
+    for (const Visit& visit : Visits) {
+        Page& panel = window->PageOf(visit.page);
         std::vector<double> there;
         std::vector<double> back;
         for (int run = 0; run < Runs; ++run) {
-            there.push_back(TimeMs(panel, [&] {
-                window->SwitchPage(window->m_panelMain, panel, page.width, page.height);
-            }));
-            back.push_back(TimeMs(window->m_panelMain, [&] {
-                window->SwitchPage(panel, window->m_panelMain, MainWidth, MainHeight);
-            }));
+            there.push_back(TimeMs(&panel, [&] { window->SwitchPage(*window->Main(), panel); }));
+            back.push_back(
+                TimeMs(window->Main(), [&] { window->SwitchPage(panel, *window->Main()); }));
         }
-        std::printf("%-16s %10.2f %10.2f\n", page.name, Median(there), Median(back));
+        std::printf("%-16s %10.2f %10.2f\n", visit.name, Median(there), Median(back));
     }
 
     window->Destroy();

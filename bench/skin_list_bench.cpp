@@ -17,7 +17,11 @@
 #include <wx/panel.h>
 
 #include "app.h"
-#include "main_window.h"
+#include "frame/main_frame.h"
+#include "pages/keys_page.h"
+#include "pages/main_page.h"
+#include "pages/other_page.h"
+#include "pages/skin_page.h"
 #include "skins/skin_catalogue.h"
 
 namespace {
@@ -52,11 +56,11 @@ double MedianMs(const std::function<void()>& prepare, const std::function<void()
 }
 
 void Choose(DravCfg& window, PedType type) {
-    window.m_choicePedType->SetSelection(static_cast<int>(type));
-    wxCommandEvent event(wxEVT_CHOICE, window.m_choicePedType->GetId());
+    window.Skin()->PedTypeChoice()->SetSelection(static_cast<int>(type));
+    wxCommandEvent event(wxEVT_CHOICE, window.Skin()->PedTypeChoice()->GetId());
     event.SetInt(static_cast<int>(type));
-    event.SetEventObject(window.m_choicePedType);
-    window.m_choicePedType->GetEventHandler()->ProcessEvent(event);
+    event.SetEventObject(window.Skin()->PedTypeChoice());
+    window.Skin()->PedTypeChoice()->GetEventHandler()->ProcessEvent(event);
 }
 
 wxArrayString NormalTexts() {
@@ -79,11 +83,11 @@ int main(int argc, char** argv) {
 
     DravCfg* window = CreateMainWindow();
     // No game folder here: skip the start-up checks and open the skin page directly.
-    window->m_timerStart.Stop();
+    window->StartTimer().Stop();
     window->Show();
-    window->SwitchPage(window->m_panelMain, window->m_panelSkin, 570, 376);
-    window->m_bpButtonSkinPreview->Show();
-    window->m_listSkins->Show();
+    window->SwitchPage(*window->Main(), *window->Skin());
+    window->Skin()->Preview()->Show();
+    window->Skin()->SkinList()->Show();
     window->Layout();
     Settle();
 
@@ -92,20 +96,20 @@ int main(int argc, char** argv) {
 
     const double handler = MedianMs(fromPlayer, [window] { Choose(*window, PedType::Normal); });
     const double bulk = MedianMs(fromPlayer, [window, &normal] {
-        window->m_choicePedType->SetSelection(static_cast<int>(PedType::Normal));
-        window->m_listSkins->Set(normal);
-        window->m_listSkins->SetSelection(0);
-        window->ShowSkinPicture(GetSkinPictureNumber(PedType::Normal, 0));
+        window->Skin()->PedTypeChoice()->SetSelection(static_cast<int>(PedType::Normal));
+        window->Skin()->SkinList()->Set(normal);
+        window->Skin()->SkinList()->SetSelection(0);
+        window->Skin()->ShowSkinPicture(GetSkinPictureNumber(PedType::Normal, 0));
     });
     // For reference: the same appends without freezing the list.
     const double unfrozen = MedianMs(fromPlayer, [window, &normal] {
-        window->m_choicePedType->SetSelection(static_cast<int>(PedType::Normal));
-        window->m_listSkins->Clear();
+        window->Skin()->PedTypeChoice()->SetSelection(static_cast<int>(PedType::Normal));
+        window->Skin()->SkinList()->Clear();
         for (const wxString& text : normal) {
-            window->m_listSkins->AppendAndEnsureVisible(text);
+            window->Skin()->SkinList()->AppendAndEnsureVisible(text);
         }
-        window->m_listSkins->SetSelection(0);
-        window->ShowSkinPicture(GetSkinPictureNumber(PedType::Normal, 0));
+        window->Skin()->SkinList()->SetSelection(0);
+        window->Skin()->ShowSkinPicture(GetSkinPictureNumber(PedType::Normal, 0));
     });
 
     std::printf("Filling the skin list with the %zu normal skins, median of %d runs\n\n",

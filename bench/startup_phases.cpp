@@ -34,8 +34,12 @@
 #include <wx/timer.h>
 
 #include "app.h"
-#include "main_window.h"
-#include "window_ids.h"
+#include "frame/main_frame.h"
+#include "pages/keys_page.h"
+#include "pages/main_page.h"
+#include "pages/other_page.h"
+#include "pages/skin_page.h"
+#include "frame/window_ids.h"
 
 namespace {
 
@@ -100,6 +104,11 @@ void StartToolkit() {
     g_marks.Mark("toolkit");
 }
 
+bool IsStartTimer(const wxTimerEvent& event) {
+    auto* frame = dynamic_cast<DravCfg*>(wxTheApp->GetTopWindow());
+    return frame != nullptr && &event.GetTimer() == &frame->StartTimer();
+}
+
 class ToolApp : public DravCfgApp {
 public:
     bool OnInit() override {
@@ -115,14 +124,15 @@ public:
         const wxEventType type = event.GetEventType();
         const int id = event.GetId();
         if (type == wxEVT_SHOW && !static_cast<wxShowEvent&>(event).IsShown()) {
-            if (id == WindowId::PanelKeys) {
+            wxObject* page = event.GetEventObject();
+            if (dynamic_cast<KeysPage*>(page) != nullptr) {
                 g_marks.Mark("main page");
-            } else if (id == WindowId::PanelOther) {
+            } else if (dynamic_cast<OtherPage*>(page) != nullptr) {
                 g_marks.Mark("keys page");
-            } else if (id == WindowId::PanelSkin) {
+            } else if (dynamic_cast<SkinPage*>(page) != nullptr) {
                 g_marks.Mark("other page");
             }
-        } else if (type == wxEVT_TIMER && id == WindowId::TimerStart) {
+        } else if (type == wxEVT_TIMER && IsStartTimer(static_cast<wxTimerEvent&>(event))) {
             g_marks.Mark("to timer");
             m_filling = true;
         } else if (m_filling && type == wxEVT_SIZE && id == WindowId::Frame) {

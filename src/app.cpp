@@ -4,8 +4,8 @@
 #include <wx/intl.h>
 #include <wx/log.h>
 
-#include "main_window.h"
-#include "translations.h"
+#include "frame/main_frame.h"
+#include "resources/translations.h"
 
 DravCfgApp::DravCfgApp() {
     // Release behaviour: no assertion boxes, and the error and fatal-error logs reach the user

@@ -1,17 +1,31 @@
 // Writes, for each page of the real window, every control as a screen reader and a test tool
 // see it: id, class, label, accessible name, place and size, in creation (and Tab) order.
 //   control_dump OUTPUT_FILE
-// Run it on an X display (Xvfb is fine). Pages are opened by clicking their buttons, found by
-// their fixed ids, so the dump shows what the window does and not how it is written: two dumps
-// of the same display, language and scale must be identical after a change of the code alone.
+// Pages are opened and left by clicking their buttons, so the dump shows what a person gets:
+// two dumps of the same display, language and scale must be identical after a change of the
+// code alone.
+//
+//   control_dump --map OUTPUT_FILE
+// Writes the window map instead: the id of each control that outside tools ask for, by name
+// ("name<TAB>id"), and each help text ("help<TAB>id<TAB>page<TAB>text", the text untranslated
+// with its line breaks written as \n). The tests that drive the Windows build find controls by
+// it; the ids come from creation order, the same in both builds.
+// Run it on an X display (Xvfb is fine).
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <utility>
 
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/image.h>
-#include <wx/toplevel.h>
+#include <wx/bmpbuttn.h>
+#include <wx/choice.h>
+#include <wx/listbox.h>
+#include <wx/statbmp.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
 #include <wx/utils.h>
 
 #ifdef __WXGTK__
@@ -19,8 +33,13 @@
 #endif
 
 #include "app.h"
-#include "resources/embedded_resources.h"
-#include "translations.h"
+#include "demo_game.h"
+#include "frame/main_frame.h"
+#include "pages/keys_page.h"
+#include "pages/main_page.h"
+#include "pages/other_page.h"
+#include "pages/skin_page.h"
+#include "resources/translations.h"
 
 namespace fs = std::filesystem;
 
@@ -42,13 +61,8 @@ void Settle(int milliseconds) {
     }
 }
 
-void Press(wxWindow* frame, int id) {
-    wxWindow* button = frame->FindWindow(id);
-    if (button == nullptr) {
-        std::fprintf(stderr, "no window with id %d\n", id);
-        return;
-    }
-    wxCommandEvent event(wxEVT_BUTTON, id);
+void Press(wxWindow* button) {
+    wxCommandEvent event(wxEVT_BUTTON, button->GetId());
     event.SetEventObject(button);
     button->GetEventHandler()->ProcessEvent(event);
     Settle(400);
@@ -89,44 +103,115 @@ void DumpPage(std::ostream& out, wxWindow* frame, const char* page) {
     DumpTree(out, frame, frame, 0);
 }
 
+std::string Escaped(const char* text) {
+    std::string escaped;
+    for (const char* c = text; *c != '\0'; ++c) {
+        if (*c == '\n') {
+            escaped += "\\n";
+        } else {
+            escaped += *c;
+        }
+    }
+    return escaped;
+}
+
+void WriteMap(std::ostream& out, DravCfg* frame) {
+    const auto name = [&out](const std::string& named, const wxWindow* control) {
+        out << named << '\t' << control->GetId() << '\n';
+    };
+    const std::pair<const char*, Page*> pages[] = {{"Main", frame->Main()},
+                                                   {"Keys", frame->Keys()},
+                                                   {"Other", frame->Other()},
+                                                   {"Skin", frame->Skin()}};
+    for (const auto& [page, panel] : pages) {
+        const std::string prefix = std::string(page) + ".";
+        name(prefix + "Page", panel);
+        if (panel->TitleLine() != nullptr) {
+            name(prefix + "Title", panel->TitleLine());
+        }
+        for (const SettingControl& shown : panel->SettingControls()) {
+            name(prefix + shown.setting->key, shown.control);
+            if (auto* label = dynamic_cast<wxStaticText*>(shown.control->GetPrevSibling())) {
+                name(prefix + shown.setting->key + ".Label", label);
+            }
+        }
+    }
+    const MainPage* main = frame->Main();
+    name("Main.Banner", main->Banner());
+    name("Main.SetKeys", main->SetKeysButton());
+    name("Main.More", main->MoreButton());
+    name("Main.LastSkin", main->LastSkinBox());
+    name("Main.SelectSkin", main->SelectSkinButton());
+    name("Main.Credits", main->CreditsButton());
+    name("Main.Save", main->SaveButton());
+    name("Main.SaveAndClose", main->SaveAndCloseButton());
+    name("Main.Close", main->CloseButton());
+    for (const auto& [page, list] :
+         {std::pair<const char*, ListPage*>{"Keys", frame->Keys()}, {"Other", frame->Other()}}) {
+        const std::string prefix = std::string(page) + ".";
+        name(prefix + "Banner", list->Banner());
+        name(prefix + "Save", list->SaveButton());
+        name(prefix + "SaveAndClose", list->SaveAndCloseButton());
+        name(prefix + "Close", list->CloseButton());
+    }
+    const SkinPage* skin = frame->Skin();
+    name("Skin.Logo", skin->Logo());
+    name("Skin.Heading", skin->Heading());
+    name("Skin.Help", skin->HelpLine());
+    name("Skin.PedType", skin->PedTypeChoice());
+    name("Skin.List", skin->SkinList());
+    name("Skin.Preview", skin->Preview());
+    for (const auto& [page, panel] : pages) {
+        for (const HelpText& help : panel->HelpTexts()) {
+            out << "help\t" << help.control->GetId() << '\t' << page << '\t' << Escaped(help.text)
+                << '\n';
+        }
+    }
+}
+
 class DumpApp : public wxApp {
 public:
     bool OnInit() override {
-        if (argc < 2) {
-            std::fprintf(stderr, "usage: control_dump OUTPUT_FILE\n");
+        const bool map = argc == 3 && argv[1] == "--map";
+        if (argc != 2 && !map) {
+            std::fprintf(stderr, "usage: control_dump [--map] OUTPUT_FILE\n");
             return false;
         }
-        const fs::path outFile = fs::absolute(fs::path(argv[1].utf8_string()));
+        const fs::path outFile = fs::absolute(fs::path(argv[argc - 1].utf8_string()));
         wxInitAllImageHandlers();
         UseSystemLanguage();
 
-        const fs::path game = fs::temp_directory_path() / "dravelink-control-dump";
-        fs::remove_all(game);
-        fs::create_directories(game / "cleo");
-        fs::create_directories(game / "tool");
-        std::ofstream(game / "cleo.asi") << "x";
-        const EmbeddedResource text = FindEmbeddedResource("DRAVELINKCFG");
-        std::ofstream(game / "cleo" / "dravelink.ini", std::ios::binary)
-            .write(reinterpret_cast<const char*>(text.data), std::streamsize(text.size));
-        fs::current_path(game / "tool");
-
-        CreateMainWindow();
-        wxWindow* frame = wxTopLevelWindows.GetLast()->GetData();
+        const DemoGame game("dravelink-control-dump");
+        DravCfg* window = CreateMainWindow();
+        wxWindow* frame = window;
+        if (map) {
+            std::ofstream out(outFile);
+            WriteMap(out, window);
+            frame->Destroy();
+            return true;
+        }
         while (!frame->IsShown()) {
             Yield(true);
         }
         Settle(500);
         std::ofstream out(outFile);
         DumpPage(out, frame, "main");
-        for (const PageVisit& visit : Visits) {
-            Press(frame, visit.open);
+        // Each page opened by its button on the main page and left by its own way back.
+        const MainPage* main = window->Main();
+        const struct {
+            const char* name;
+            wxWindow* open;
+            wxWindow* leave;
+        } visits[] = {{"keys", main->SetKeysButton(), window->Keys()->CloseButton()},
+                      {"other", main->MoreButton(), window->Other()->CloseButton()},
+                      {"skin", main->SelectSkinButton(), window->Skin()->Logo()}};
+        for (const auto& visit : visits) {
+            Press(visit.open);
             DumpPage(out, frame, visit.name);
-            Press(frame, visit.leave);
+            Press(visit.leave);
         }
         DumpPage(out, frame, "main-after-return");
         frame->Destroy();
-        fs::current_path(game.parent_path());
-        fs::remove_all(game);
         return true;
     }
     int OnRun() override { return 0; }

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include <wx/app.h>
 #include <wx/bmpbuttn.h>
@@ -16,9 +17,11 @@
 #include <wx/utils.h>
 
 #include "app.h"
-#include "main_window.h"
-#include "resources/embedded_resources.h"
-#include "translations.h"
+#include "demo_game.h"
+#include "frame/main_frame.h"
+#include "pages/main_page.h"
+#include "pages/skin_page.h"
+#include "resources/translations.h"
 
 namespace fs = std::filesystem;
 
@@ -58,47 +61,30 @@ public:
         };
 
         // A game folder holding the default settings file, so the window starts as a user's does.
-        const fs::path game = fs::temp_directory_path() / "dravelink-screenshots";
-        fs::remove_all(game);
-        fs::create_directories(game / "cleo");
-        fs::create_directories(game / "tool");
-        std::ofstream(game / "cleo.asi") << "x";
-        const EmbeddedResource text = FindEmbeddedResource("DRAVELINKCFG");
-        std::ofstream(game / "cleo" / "dravelink.ini", std::ios::binary)
-            .write(reinterpret_cast<const char*>(text.data), std::streamsize(text.size));
-        fs::current_path(game / "tool");
-
+        const DemoGame game("dravelink-screenshots");
         DravCfg* frame = CreateMainWindow();
         while (!frame->IsShown()) {
             Yield(true);
         }
         Settle(500);
         bool ok = Capture(frame, named("main"));
-        struct Page {
-            wxPanel* panel;
-            int width;
-            int height;
-            const char* name;
-        };
-        const Page pages[] = {{frame->m_panelKeys, 546, 314, "keys"},
-                              {frame->m_panelOther, 510, 270, "other"},
-                              {frame->m_panelSkin, 570, 376, "skin"}};
-        for (const Page& page : pages) {
-            frame->SwitchPage(frame->m_panelMain, page.panel, page.width, page.height);
-            if (page.panel == frame->m_panelSkin) {
-                frame->m_bpButtonSkinPreview->Show();
-                frame->m_listSkins->Show();
+        const std::pair<PageId, const char*> pages[] = {
+            {PageId::Keys, "keys"}, {PageId::Other, "other"}, {PageId::Skin, "skin"}};
+        for (const auto& [id, name] : pages) {
+            Page& page = frame->PageOf(id);
+            frame->SwitchPage(*frame->Main(), page);
+            if (id == PageId::Skin) {
+                frame->Skin()->Preview()->Show();
+                frame->Skin()->SkinList()->Show();
             }
             Settle(500);
-            ok = Capture(frame, named(page.name)) && ok;
-            frame->SwitchPage(page.panel, frame->m_panelMain, 600, 385);
+            ok = Capture(frame, named(name)) && ok;
+            frame->SwitchPage(page, *frame->Main());
         }
         Settle(300);
         ok = Capture(frame, named("main-after-return")) && ok;
         std::printf("%s\n", ok ? out.string().c_str() : "capture failed");
         frame->Destroy();
-        fs::current_path(game.parent_path());
-        fs::remove_all(game);
         m_ok = ok;
         return true;
     }

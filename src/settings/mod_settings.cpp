@@ -6,8 +6,6 @@
 
 #include "settings/key_codes.h"
 
-ModSettingsRecord ModSettings;
-
 const std::string& SettingsFilePath() {
 #ifdef _WIN32
     static const std::string path = "..\\cleo\\dravelink.ini";
@@ -30,8 +28,8 @@ constexpr RecordField FieldOf(std::string ModSettingsRecord::*text) {
 }
 
 constexpr SettingsKey kSettingsKeys[] = {
-#define SETTING(section, key, form, def, page, control)                                            \
-    {#section, #key, ValueForm::form, def, SettingsPage::page, FieldOf(&ModSettingsRecord::key)},
+#define SETTING(section, key, form, def)                                                           \
+    {#section, #key, ValueForm::form, def, FieldOf(&ModSettingsRecord::key)},
 #include "settings/settings_table.inc"
 #undef SETTING
 };
@@ -46,6 +44,15 @@ int DefaultInt(const char* text) {
 
 std::span<const SettingsKey> SettingsKeys() {
     return kSettingsKeys;
+}
+
+const SettingsKey* FindSettingsKey(std::string_view key) {
+    for (const SettingsKey& k : kSettingsKeys) {
+        if (key == k.key) {
+            return &k;
+        }
+    }
+    return nullptr;
 }
 
 std::size_t ReadBufferSize(ValueForm form) {

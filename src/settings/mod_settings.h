@@ -1,10 +1,11 @@
-// The in-memory settings record and the table of the 34 settings keys, both made from
+// The in-memory settings record and the table of the settings keys, both made from
 // settings_table.inc.
 #pragma once
 
 #include <cstddef>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "settings/ini_file.h"
@@ -14,9 +15,6 @@ const std::string& SettingsFilePath();
 
 // How a value is stored in the file (and held in the record).
 enum class ValueForm { Flag, Mode, SkinId, SkinName, KeyCode, Decimal };
-
-// The page whose control shows a setting (see settings_table.inc).
-enum class SettingsPage { None, Main, Keys, Other, Skin };
 
 // The record's field type for each form, and its value at process start (not the file default).
 template <ValueForm F> struct FormField {
@@ -38,14 +36,11 @@ template <> struct FormField<ValueForm::Decimal> {
 
 // One field per settings key, named like the key.
 struct ModSettingsRecord {
-#define SETTING(section, key, form, def, page, control)                                            \
+#define SETTING(section, key, form, def)                                                           \
     FormField<ValueForm::form>::Type key{FormField<ValueForm::form>::kInitial};
 #include "settings/settings_table.inc"
 #undef SETTING
 };
-
-// The program-wide record, holding the initial values above until the start-up load.
-extern ModSettingsRecord ModSettings;
 
 // The record field of a setting: the member of its form's type (the other two are null).
 struct RecordField {
@@ -59,12 +54,14 @@ struct SettingsKey {
     const char* key;
     ValueForm form;
     const char* defaultText; // default in the default text and fallback of the read
-    SettingsPage page;
     RecordField field;
 };
 
-// The 34 keys in load and save order.
+// Every key, in load and save order.
 std::span<const SettingsKey> SettingsKeys();
+
+// The row of that key (as written in the file), or nullptr when there is none.
+const SettingsKey* FindSettingsKey(std::string_view key);
 
 // The buffer a string read of the form gets (8 for a skin name, 10 for a decimal), else 0.
 std::size_t ReadBufferSize(ValueForm form);
@@ -77,10 +74,10 @@ std::size_t ReadBufferSize(ValueForm form);
                                                     ModSettingsRecord& into);
 
 struct SettingsWrites {
-    std::vector<ini::KeyWrite> writes; // the 34 writes, in order
+    std::vector<ini::KeyWrite> writes; // one per key, in table order
     std::vector<std::string> errors;   // messages for the error log (invalid key positions)
 };
 
-// The 34 writes of a save, in order, every value from the record (key positions converted to
-// codes). The window puts the main page's controls into the record it passes.
+// The writes of a save, one per key in table order, every value from the record (key positions
+// converted to codes).
 SettingsWrites ComposeSave(const ModSettingsRecord& record);

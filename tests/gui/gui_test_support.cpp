@@ -6,6 +6,8 @@
 #include <thread>
 
 #include <wx/app.h>
+#include <wx/bmpbuttn.h>
+#include <wx/button.h>
 #include <wx/evtloop.h>
 #include <wx/intl.h>
 #include <wx/panel.h>
@@ -15,10 +17,13 @@
 
 #include "app.h"
 #include "display_fit.h"
-#include "dravelink_events/hover_texts.h"
-#include "main_window.h"
+#include "frame/main_frame.h"
+#include "pages/keys_page.h"
+#include "pages/main_page.h"
+#include "pages/other_page.h"
+#include "pages/skin_page.h"
 #include "resources/embedded_resources.h"
-#include "seams.h"
+#include "platform/seams.h"
 
 namespace fs = std::filesystem;
 
@@ -142,16 +147,41 @@ void ExpectPageFits(wxWindow* page) {
     }
 }
 
+wxButton* OpenerOf(DravCfg* window, PageId page) {
+    switch (page) {
+    case PageId::Keys:
+        return window->Main()->SetKeysButton();
+    case PageId::Other:
+        return window->Main()->MoreButton();
+    case PageId::Skin:
+        return window->Main()->SelectSkinButton();
+    case PageId::Main:
+        break;
+    }
+    return nullptr;
+}
+
+wxWindow* CloserOf(DravCfg* window, PageId page) {
+    switch (page) {
+    case PageId::Keys:
+        return window->Keys()->CloseButton();
+    case PageId::Other:
+        return window->Other()->CloseButton();
+    case PageId::Skin:
+        return window->Skin()->Logo();
+    case PageId::Main:
+        break;
+    }
+    return window->Main()->CloseButton();
+}
+
 void ExpectMainHelpTextsFit(DravCfg* window) {
-    wxStaticText* title = window->m_staticTextMainTitle;
+    wxStaticText* title = window->Main()->TitleLine();
     const wxString shown = title->GetLabel();
-    for (const HoverText& help : HoverTexts()) {
-        if (help.page != HoverPage::Main) {
-            continue;
-        }
+    for (const HelpText& help : window->Main()->HelpTexts()) {
         title->SetLabel(wxGetTranslation(help.text));
-        SCOPED_TRACE("help text of window " + std::to_string(help.windowId));
-        ExpectPageFits(window->m_panelMain);
+        SCOPED_TRACE("help text of window " + std::to_string(help.control->GetId()));
+        ExpectPageFits(window->Main());
     }
     title->SetLabel(shown);
 }

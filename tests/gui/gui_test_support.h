@@ -13,6 +13,8 @@
 #include <wx/testing.h>
 
 class DravCfg;
+class wxButton;
+enum class PageId;
 class wxUIActionSimulator;
 
 // A modal box nobody expected fails the running test instead of asserting.
@@ -106,6 +108,11 @@ void ExpectPageFits(wxWindow* page);
 // The same with each of the main page's help texts in its title line in turn (the pointer
 // over the control each describes); the title is put back afterwards.
 void ExpectMainHelpTextsFit(DravCfg* window);
+
+// The main page's button that opens the page, and the page's own way back to the main page
+// (its "Close", the skin page's logo).
+wxButton* OpenerOf(DravCfg* window, PageId page);
+wxWindow* CloserOf(DravCfg* window, PageId page);
 
 // Sends a command event as the control would when the user uses it.
 void Click(wxWindow* control);

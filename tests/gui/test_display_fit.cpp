@@ -7,32 +7,25 @@
 #include <wx/stattext.h>
 
 #include "gui_test_support.h"
-#include "main_window.h"
+#include "frame/main_frame.h"
+#include "pages/keys_page.h"
+#include "pages/main_page.h"
+#include "pages/other_page.h"
+#include "pages/skin_page.h"
 
 using namespace guitest;
 
 namespace {
 
 struct PageVisit {
-    wxButton* DravCfg::*open;
-    wxPanel* DravCfg::*page;
+    PageId page;
     wxSize design; // the window's size for the page, in device-independent pixels
-    wxWindow* DravCfg::*close;
 };
 
 const PageVisit Visits[] = {
-    {&DravCfg::m_buttonSetKeys,
-     &DravCfg::m_panelKeys,
-     {546, 314},
-     reinterpret_cast<wxWindow * DravCfg::*>(&DravCfg::m_buttonCloseKeys)},
-    {&DravCfg::m_buttonMore,
-     &DravCfg::m_panelOther,
-     {510, 270},
-     reinterpret_cast<wxWindow * DravCfg::*>(&DravCfg::m_buttonCloseOther)},
-    {&DravCfg::m_buttonSelectSkin,
-     &DravCfg::m_panelSkin,
-     {570, 376},
-     reinterpret_cast<wxWindow * DravCfg::*>(&DravCfg::m_bpButtonSkinLogo)},
+    {PageId::Keys, {546, 314}},
+    {PageId::Other, {510, 270}},
+    {PageId::Skin, {570, 376}},
 };
 
 void ExpectAtLeast(wxSize design, const DravCfg* window) {
@@ -55,20 +48,21 @@ TEST_F(DisplayFit, EveryPageShowsEveryControlWhole) {
                  w->GetFont().GetNativeFontInfoUserDesc().utf8_string());
     {
         SCOPED_TRACE("main page at start");
-        ExpectPageFits(w->m_panelMain);
+        ExpectPageFits(w->Main());
         ExpectMainHelpTextsFit(w);
         ExpectAtLeast({580, 382}, w);
     }
     for (const PageVisit& visit : Visits) {
-        Click(w->*visit.open);
+        Click(OpenerOf(w, visit.page));
         {
-            SCOPED_TRACE((w->*visit.page)->GetName().utf8_string());
-            ExpectPageFits(w->*visit.page);
+            Page* page = &w->PageOf(visit.page);
+            SCOPED_TRACE("page " + std::to_string(page->GetId()));
+            ExpectPageFits(page);
             ExpectAtLeast(visit.design, w);
         }
-        Click(w->*visit.close);
+        Click(CloserOf(w, visit.page));
         SCOPED_TRACE("main page after a return");
-        ExpectPageFits(w->m_panelMain);
+        ExpectPageFits(w->Main());
         ExpectAtLeast({600, 385}, w);
     }
     DestroyWindow(w);
@@ -80,13 +74,13 @@ TEST_F(DisplayFit, ALongerTextWidensItsPageWindow) {
     DravCfg* w = CreateShownWindow();
     const wxString longLabel =
         "Possess Dead Peds Key, a label three times as long as the design allows for";
-    w->m_staticTextDeadPossessionKey->SetLabel(longLabel);
-    Click(w->m_buttonSetKeys);
+    wxWindow* label = w->Keys()->ControlOf("DeadPossessionKey")->GetPrevSibling();
+    label->SetLabel(longLabel);
+    Click(w->Main()->SetKeysButton());
     EXPECT_GT(w->GetSize().x, w->FromDIP(546));
-    ExpectPageFits(w->m_panelKeys);
-    EXPECT_GE(w->m_staticTextDeadPossessionKey->GetSize().x,
-              w->m_staticTextDeadPossessionKey->GetBestSize().x);
-    Click(w->m_buttonCloseKeys);
-    ExpectPageFits(w->m_panelMain);
+    ExpectPageFits(w->Keys());
+    EXPECT_GE(label->GetSize().x, label->GetBestSize().x);
+    Click(w->Keys()->CloseButton());
+    ExpectPageFits(w->Main());
     DestroyWindow(w);
 }

@@ -11,7 +11,11 @@
 #include <wx/uiaction.h>
 
 #include "gui_test_support.h"
-#include "main_window.h"
+#include "frame/main_frame.h"
+#include "pages/keys_page.h"
+#include "pages/main_page.h"
+#include "pages/other_page.h"
+#include "pages/skin_page.h"
 #include "pointer_burst.h"
 #include "settings/mod_settings.h"
 
@@ -24,7 +28,6 @@ const wxPoint Movement(50, 20);
 class DragTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ModSettings = ModSettingsRecord{};
         w = CreateShownWindow();
         ASSERT_TRUE(RunUntil([this] { return w->IsShownOnScreen(); }));
         RunFor(100);
@@ -45,10 +48,11 @@ protected:
     }
 
     void OpenSkinPage() {
-        Click(w->m_buttonSelectSkin);
-        ASSERT_TRUE(w->m_panelSkin->IsShown());
+        Click(w->Main()->SelectSkinButton());
+        ASSERT_TRUE(w->Skin()->IsShown());
         ASSERT_TRUE(RunUntil([this] {
-            return w->m_listSkins->IsShownOnScreen() && w->m_bpButtonSkinPreview->IsShownOnScreen();
+            return w->Skin()->SkinList()->IsShownOnScreen() &&
+                   w->Skin()->Preview()->IsShownOnScreen();
         }));
         RunFor(100);
     }
@@ -104,7 +108,7 @@ protected:
 
 wxPoint SkinBackground(const DravCfg& w) {
     // The gap below the help text shows the page's own background.
-    const wxRect help = w.m_staticTextSkinHelp->GetScreenRect();
+    const wxRect help = w.Skin()->HelpLine()->GetScreenRect();
     return {help.x + help.width / 2, help.GetBottom() + 20};
 }
 
@@ -116,12 +120,12 @@ struct SurfaceCase {
 };
 
 const SurfaceCase Surfaces[] = {
-    {"MainBanner", 0, [](const DravCfg& w) -> wxWindow* { return w.m_bitmapMainHeader; }},
-    {"KeysBanner", 1, [](const DravCfg& w) -> wxWindow* { return w.m_bitmapKeysHeader; }},
-    {"OtherBanner", 2, [](const DravCfg& w) -> wxWindow* { return w.m_bitmapOtherHeader; }},
+    {"MainBanner", 0, [](const DravCfg& w) -> wxWindow* { return w.Main()->Banner(); }},
+    {"KeysBanner", 1, [](const DravCfg& w) -> wxWindow* { return w.Keys()->Banner(); }},
+    {"OtherBanner", 2, [](const DravCfg& w) -> wxWindow* { return w.Other()->Banner(); }},
     {"SkinBackground", 3, nullptr},
-    {"SkinTitle", 3, [](const DravCfg& w) -> wxWindow* { return w.m_staticTextSkinTitle; }},
-    {"SkinHelp", 3, [](const DravCfg& w) -> wxWindow* { return w.m_staticTextSkinHelp; }},
+    {"SkinTitle", 3, [](const DravCfg& w) -> wxWindow* { return w.Skin()->Heading(); }},
+    {"SkinHelp", 3, [](const DravCfg& w) -> wxWindow* { return w.Skin()->HelpLine(); }},
 };
 
 void PrintTo(const SurfaceCase& surface, std::ostream* out) {
@@ -134,14 +138,14 @@ protected:
         DragTest::SetUp();
         switch (GetParam().page) {
         case 1:
-            ASSERT_NO_FATAL_FAILURE(OpenPage(w->m_buttonSetKeys, w->m_bitmapKeysHeader));
+            ASSERT_NO_FATAL_FAILURE(OpenPage(w->Main()->SetKeysButton(), w->Keys()->Banner()));
             break;
         case 2:
-            ASSERT_NO_FATAL_FAILURE(OpenPage(w->m_buttonMore, w->m_bitmapOtherHeader));
+            ASSERT_NO_FATAL_FAILURE(OpenPage(w->Main()->MoreButton(), w->Other()->Banner()));
             break;
         case 3:
             ASSERT_NO_FATAL_FAILURE(OpenSkinPage());
-            ASSERT_EQ(w->m_panelSkin, wxFindWindowAtPoint(SkinBackground(*w)));
+            ASSERT_EQ(w->Skin(), wxFindWindowAtPoint(SkinBackground(*w)));
             break;
         default:
             break;
@@ -219,14 +223,14 @@ INSTANTIATE_TEST_SUITE_P(Surfaces, SurfaceDragTest, ::testing::ValuesIn(Surfaces
 
 TEST_F(DragTest, RightButtonOnTheBannerDoesNotDrag) {
     const wxPoint start = w->GetPosition();
-    DragFrom(ScreenCentre(w->m_bitmapMainHeader), false, wxMOUSE_BTN_RIGHT);
+    DragFrom(ScreenCentre(w->Main()->Banner()), false, wxMOUSE_BTN_RIGHT);
     EXPECT_EQ(start, w->GetPosition());
 }
 
 TEST_F(DragTest, SkinListAndPreviewDoNotDrag) {
     ASSERT_NO_FATAL_FAILURE(OpenSkinPage());
-    const wxRect list = w->m_listSkins->GetScreenRect();
-    const wxRect preview = w->m_bpButtonSkinPreview->GetScreenRect();
+    const wxRect list = w->Skin()->SkinList()->GetScreenRect();
+    const wxRect preview = w->Skin()->Preview()->GetScreenRect();
     const struct {
         const char* control;
         wxPoint at;
@@ -239,6 +243,6 @@ TEST_F(DragTest, SkinListAndPreviewDoNotDrag) {
         const wxPoint start = w->GetPosition();
         DragFrom(c.at, false);
         EXPECT_EQ(start, w->GetPosition()) << c.control;
-        EXPECT_TRUE(w->m_panelSkin->IsShown()) << c.control;
+        EXPECT_TRUE(w->Skin()->IsShown()) << c.control;
     }
 }

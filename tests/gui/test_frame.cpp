@@ -3,8 +3,8 @@
 #include <iterator>
 #include <set>
 #include <string>
-#include <tuple>
 
+#include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/panel.h>
 #include <wx/statbmp.h>
@@ -12,19 +12,21 @@
 #include <wx/stattext.h>
 #include <wx/timer.h>
 
-#include "bindings.h"
-#include "dravelink_events/hover_texts.h"
 #include "gui_test_support.h"
-#include "main_window.h"
-#include "window_ids.h"
+#include "frame/main_frame.h"
+#include "pages/keys_page.h"
+#include "pages/main_page.h"
+#include "pages/other_page.h"
+#include "pages/skin_page.h"
+#include "frame/window_ids.h"
 
 using namespace guitest;
 
 namespace {
 
 int ShownPages(DravCfg* w) {
-    return int(w->m_panelMain->IsShown()) + int(w->m_panelKeys->IsShown()) +
-           int(w->m_panelOther->IsShown()) + int(w->m_panelSkin->IsShown());
+    return int(w->Main()->IsShown()) + int(w->Keys()->IsShown()) + int(w->Other()->IsShown()) +
+           int(w->Skin()->IsShown());
 }
 
 } // namespace
@@ -33,12 +35,12 @@ TEST(Frame, IsHiddenUntilTheStartUpTimerShowsIt) {
     GameFolder game;
     DravCfg* w = CreateWindow();
     EXPECT_FALSE(w->IsShown());
-    EXPECT_TRUE(w->m_timerStart.IsRunning());
-    EXPECT_TRUE(w->m_timerStart.IsOneShot());
-    EXPECT_FALSE(w->m_timerTitle.IsRunning());
+    EXPECT_TRUE(w->StartTimer().IsRunning());
+    EXPECT_TRUE(w->StartTimer().IsOneShot());
+    EXPECT_FALSE(w->TitleTimer().IsRunning());
     EXPECT_TRUE(RunUntil([w] { return w->IsShown(); }));
-    EXPECT_FALSE(w->m_timerStart.IsRunning());
-    EXPECT_TRUE(w->m_panelMain->IsShown());
+    EXPECT_FALSE(w->StartTimer().IsRunning());
+    EXPECT_TRUE(w->Main()->IsShown());
     EXPECT_EQ(1, ShownPages(w));
     DestroyWindow(w);
 }
@@ -47,12 +49,13 @@ TEST(Frame, HasTheFixedIdsTitleNameSizeAndNoCaption) {
     GameFolder game;
     DravCfg* w = CreateWindow();
     EXPECT_EQ(WindowId::Frame, w->GetId());
-    EXPECT_EQ(WindowId::TimerStart, w->m_timerStart.GetId());
-    EXPECT_EQ(WindowId::TimerTitle, w->m_timerTitle.GetId());
+    // The timers take the two ids after the last control's.
+    EXPECT_EQ(w->Skin()->Preview()->GetId() + 1, w->StartTimer().GetId());
+    EXPECT_EQ(w->Skin()->Preview()->GetId() + 2, w->TitleTimer().GetId());
     EXPECT_EQ("Dravelink Config Tool", w->GetTitle());
     EXPECT_EQ("DravelMainFrame", w->GetName());
     // The design size, or more where the main page's content needs it.
-    EXPECT_EQ(w->PageWindowSize(w->m_panelMain, {580, 382}), w->GetSize());
+    EXPECT_EQ(w->PageWindowSize(*w->Main(), {580, 382}), w->GetSize());
     const long style = w->GetWindowStyleFlag();
     EXPECT_TRUE(style & wxBORDER_RAISED);
     EXPECT_TRUE(style & wxTAB_TRAVERSAL);
@@ -63,7 +66,7 @@ TEST(Frame, HasTheFixedIdsTitleNameSizeAndNoCaption) {
     EXPECT_EQ(wxColour(255, 255, 255), w->GetForegroundColour());
     EXPECT_EQ(wxColour(0, 0, 0), w->GetBackgroundColour());
     EXPECT_EQ(1, ShownPages(w));
-    EXPECT_TRUE(w->m_panelMain->IsShown());
+    EXPECT_TRUE(w->Main()->IsShown());
     DestroyWindow(w);
 }
 
@@ -73,14 +76,23 @@ TEST(Frame, HasTheFixedIdsTitleNameSizeAndNoCaption) {
 TEST(Frame, PaintsEveryPageWithoutTheSvgLibrary) {
     GameFolder game;
     DravCfg* w = CreateShownWindow();
-    wxPanel* shown = w->m_panelMain;
-    for (wxPanel* page : {w->m_panelKeys, w->m_panelOther, w->m_panelSkin, w->m_panelMain}) {
+    std::set<wxWindow*> painted;
+    for (wxPanel* page : w->Pages()) {
+        page->Bind(wxEVT_PAINT, [&painted, page](wxPaintEvent& event) {
+            painted.insert(page);
+            event.Skip();
+        });
+    }
+    wxPanel* shown = w->Main();
+    for (wxPanel* page :
+         std::initializer_list<wxPanel*>{w->Keys(), w->Other(), w->Skin(), w->Main()}) {
+        painted.clear();
         shown->Hide();
         page->Show();
         shown = page;
         w->Layout();
         w->Update();
-        RunFor(100);
+        EXPECT_TRUE(RunUntil([&painted, page] { return painted.count(page) != 0; }));
     }
     std::ifstream maps("/proc/self/maps");
     const std::string mapped{std::istreambuf_iterator<char>(maps),
@@ -100,130 +112,51 @@ TEST(Frame, IsCentredOnTheScreen) {
     DestroyWindow(w);
 }
 
-// Every row of the binding table, written out independently of the table itself.
-TEST(Bindings, TableHoldsTheExpectedRowsInOrder) {
-    using Row = std::tuple<int, wxEventType, std::string>;
-    std::vector<Row> expected;
-    const auto hover = [&](int id) {
-        expected.emplace_back(id, wxEVT_ENTER_WINDOW, "OnControlHover");
-    };
-    const auto button = [&](int id, const char* fn) {
-        expected.emplace_back(id, wxEVT_BUTTON, fn);
-    };
-    const auto drag = [&](int id) {
-        expected.emplace_back(id, wxEVT_LEFT_DOWN, "OnDragStart");
-        expected.emplace_back(id, wxEVT_LEFT_UP, "OnDragEnd");
-        expected.emplace_back(id, wxEVT_MOTION, "OnDragMove");
-    };
-    hover(1000);
-    drag(1002);
-    expected.emplace_back(1002, wxEVT_RIGHT_DOWN, "OnTogglePresentation");
-    hover(1008);
-    button(1009, "OnSetKeys");
-    hover(1009);
-    button(1011, "OnMoreOptions");
-    hover(1011);
-    for (int id : {1013, 1016, 1017, 1018, 1019, 1020, 1021, 1025, 1028, 1030, 1033, 1034, 1035,
-                   1036, 1037}) {
-        hover(id);
-    }
-    button(1041, "OnSelectSkin");
-    hover(1041);
-    button(1043, "OnProfileLink");
-    hover(1043);
-    for (auto [id, fn] : {std::pair{1044, "OnSave"}, std::pair{1045, "OnSaveAndClose"},
-                          std::pair{1046, "OnClose"}}) {
-        button(id, fn);
-        hover(id);
-        expected.emplace_back(id, wxEVT_LEAVE_WINDOW, "OnControlHover");
-    }
-    drag(1048);
-    for (int id : {1051, 1053, 1055, 1057, 1059, 1061, 1063, 1065}) {
-        hover(id);
-    }
-    for (auto [id, fn] : {std::pair{1068, "OnSave"}, std::pair{1069, "OnSaveAndClose"},
-                          std::pair{1070, "OnClose"}}) {
-        button(id, fn);
-        hover(id);
-    }
-    drag(1072);
-    for (int id : {1074, 1076, 1078, 1080, 1082, 1085, 1086}) {
-        hover(id);
-    }
-    for (auto [id, fn] : {std::pair{1089, "OnSave"}, std::pair{1090, "OnSaveAndClose"},
-                          std::pair{1091, "OnClose"}}) {
-        button(id, fn);
-        hover(id);
-    }
-    drag(1092);
-    button(1093, "OnClose");
-    drag(1094);
-    drag(1095);
-    expected.emplace_back(1097, wxEVT_CHOICE, "OnPedTypeChoice");
-    expected.emplace_back(1099, wxEVT_LISTBOX, "OnSkinListSelect");
-    button(1100, "OnAcceptSkin");
-    expected.emplace_back(1101, wxEVT_TIMER, "OnStartTimer");
-    expected.emplace_back(1102, wxEVT_TIMER, "OnTitleTimer");
+namespace {
 
-    std::vector<Row> actual;
-    for (const Binding& row : BindingTable()) {
-        actual.emplace_back(row.windowId, row.eventType, row.handlerName);
+// The frame and every window in it, parents before their children, in creation order.
+std::vector<wxWindow*> AllWindows(DravCfg* w) {
+    std::vector<wxWindow*> windows{w};
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        for (wxWindow* child : windows[i]->GetChildren()) {
+            windows.push_back(child);
+        }
     }
-    ASSERT_EQ(86u, expected.size());
-    EXPECT_EQ(expected, actual);
+    return windows;
 }
 
-// Properties of the binding table a wrong row would break, checked against the window itself.
-TEST(Bindings, RowsFollowCreationOrderAndTheWindowsTheyServe) {
+// The windows that answer a pointer event of the type with a hover pause.
+std::set<wxWindow*> ReportingPointer(DravCfg* w, wxEventType type) {
+    SeamRecorder seams;
+    std::set<wxWindow*> reporting;
+    for (wxWindow* window : AllWindows(w)) {
+        seams.pauses.clear();
+        SendMouse(window, type);
+        if (!seams.pauses.empty()) {
+            reporting.insert(window);
+        }
+    }
+    return reporting;
+}
+
+} // namespace
+
+// The pointer's arrival is reported exactly over the controls with a help text, and over the
+// frame itself; its leaving only by the main page's footer buttons.
+TEST(Bindings, ThePointerIsReportedWhereThereIsHelp) {
     GameFolder game;
     DravCfg* w = CreateWindow();
-    const auto& table = BindingTable();
-    std::set<int> entered;
-    std::set<int> dragged;
-    std::set<int> left;
-    for (std::size_t i = 0; i < table.size(); ++i) {
-        const Binding& row = table[i];
-        SCOPED_TRACE(std::to_string(row.windowId) + " " + row.handlerName);
-        if (i > 0) {
-            EXPECT_LE(table[i - 1].windowId, row.windowId) << "out of creation order";
-        }
-        if (row.eventType == wxEVT_ENTER_WINDOW) {
-            entered.insert(row.windowId);
-        } else if (row.eventType == wxEVT_LEAVE_WINDOW) {
-            left.insert(row.windowId);
-        } else if (row.eventType == wxEVT_LEFT_DOWN) {
-            dragged.insert(row.windowId);
-        } else if (row.eventType == wxEVT_BUTTON) {
-            // Every button does what its label says; the skin strip cancels like "Close".
-            const auto* button = wxDynamicCast(w->FindWindow(row.windowId), wxButton);
-            ASSERT_NE(nullptr, button);
-            const std::string label = button->GetLabel().utf8_string();
-            const std::string expected = label == "Save"             ? "OnSave"
-                                         : label == "Save and Close" ? "OnSaveAndClose"
-                                         : label == "Close"          ? "OnClose"
-                                                                     : row.handlerName;
-            EXPECT_EQ(expected, row.handlerName);
+    std::set<wxWindow*> described{w};
+    for (Page* page : w->Pages()) {
+        for (const HelpText& help : page->HelpTexts()) {
+            described.insert(help.control);
         }
     }
-    // The pointer is reported exactly over the windows with a help text (and the frame).
-    std::set<int> described{WindowId::Frame};
-    for (const HoverText& text : HoverTexts()) {
-        described.insert(text.windowId);
-    }
-    EXPECT_EQ(described, entered);
-    // Leaving is reported only by the main page's footer buttons.
-    EXPECT_EQ((std::set<int>{WindowId::ButtonSaveMain, WindowId::ButtonSaveCloseMain,
-                             WindowId::ButtonCloseMain}),
-              left);
-    // The window is dragged by its banners, and on the skin page by the page and its texts.
-    EXPECT_EQ((std::set<int>{w->m_bitmapMainHeader->GetId(), w->m_bitmapKeysHeader->GetId(),
-                             w->m_bitmapOtherHeader->GetId(), w->m_panelSkin->GetId(),
-                             w->m_staticTextSkinTitle->GetId(), w->m_staticTextSkinHelp->GetId()}),
-              dragged);
-    // The two timers come last, the start-up timer first.
-    ASSERT_GE(table.size(), 2u);
-    EXPECT_EQ(WindowId::TimerStart, table[table.size() - 2].windowId);
-    EXPECT_EQ(WindowId::TimerTitle, table.back().windowId);
+    EXPECT_EQ(described, ReportingPointer(w, wxEVT_ENTER_WINDOW));
+    const MainPage* main = w->Main();
+    EXPECT_EQ(
+        (std::set<wxWindow*>{main->SaveButton(), main->SaveAndCloseButton(), main->CloseButton()}),
+        ReportingPointer(w, wxEVT_LEAVE_WINDOW));
     DestroyWindow(w);
 }
 
@@ -232,11 +165,12 @@ TEST(Frame, WindowIdsRiseByOneInCreationOrder) {
     GameFolder game;
     DravCfg* w = CreateWindow();
     std::vector<int> ids{w->GetId()};
-    std::vector<wxWindow*> pending{w->m_panelMain, w->m_panelKeys, w->m_panelOther, w->m_panelSkin};
+    const int separator = w->Main()->SetKeysButton()->GetPrevSibling()->GetId();
+    std::vector<wxWindow*> pending{w->Main(), w->Keys(), w->Other(), w->Skin()};
     for (wxWindow* page : pending) {
         ids.push_back(page->GetId());
         for (wxWindow* child : page->GetChildren()) { // in creation order
-            if (child != w->m_staticLineMain5) {      // the one window made without an id
+            if (child->GetId() != separator) {        // the one window made without an id
                 ids.push_back(child->GetId());
             }
         }
@@ -244,60 +178,7 @@ TEST(Frame, WindowIdsRiseByOneInCreationOrder) {
     for (std::size_t i = 0; i < ids.size(); ++i) {
         EXPECT_EQ(WindowId::Frame + static_cast<int>(i), ids[i]) << "window " << i;
     }
-    EXPECT_EQ(WindowId::BpButtonSkinPreview, ids.back());
-    DestroyWindow(w);
-}
-
-// Probes the live event tables: which window has a handler of the frame for which event type.
-TEST(Bindings, EveryBoundWindowAndNoOtherHasAHandler) {
-    GameFolder game;
-    DravCfg* w = CreateWindow();
-    const wxEventType types[] = {
-        wxEVT_ENTER_WINDOW, wxEVT_LEAVE_WINDOW, wxEVT_BUTTON, wxEVT_LEFT_DOWN, wxEVT_LEFT_UP,
-        wxEVT_MOTION,       wxEVT_RIGHT_DOWN,   wxEVT_CHOICE, wxEVT_LISTBOX,   wxEVT_TIMER};
-    std::set<std::pair<int, wxEventType>> expected;
-    for (const Binding& row : BindingTable()) {
-        expected.emplace(row.windowId, row.eventType);
-        // The exact handler is connected on the window that carries the id.
-        wxWindow* target = (row.windowId == 1000 || row.windowId > 1100)
-                               ? static_cast<wxWindow*>(w)
-                               : w->FindWindow(row.windowId);
-        ASSERT_NE(nullptr, target) << row.windowId;
-        EXPECT_TRUE(target->Disconnect(row.windowId, row.eventType, row.handler, nullptr, w))
-            << row.windowId << " " << row.handlerName;
-        target->Connect(row.windowId, row.eventType, row.handler, nullptr, w);
-    }
-    std::set<std::pair<int, wxEventType>> found;
-    std::vector<wxWindow*> windows{w};
-    for (std::size_t i = 0; i < windows.size(); ++i) {
-        for (wxWindow* child : windows[i]->GetChildren()) {
-            windows.push_back(child);
-        }
-    }
-    for (wxWindow* window : windows) {
-        std::vector<int> ids{window->GetId()};
-        if (window == w) {
-            ids = {1000, 1101, 1102};
-        }
-        for (int id : ids) {
-            for (wxEventType type : types) {
-                while (window->Disconnect(id, type, nullptr, nullptr, w)) {
-                    EXPECT_TRUE(found.emplace(id, type).second) << "bound twice: " << id;
-                }
-            }
-        }
-    }
-    EXPECT_EQ(expected, found);
-    w->ConnectHandlers();
-    DestroyWindow(w);
-}
-
-TEST(Bindings, DisconnectingUndoesEveryConnection) {
-    GameFolder game;
-    DravCfg* w = CreateWindow();
-    EXPECT_EQ(86, w->DisconnectHandlers());
-    EXPECT_EQ(0, w->DisconnectHandlers()) << "something stayed connected";
-    EXPECT_EQ(86, w->ConnectHandlers());
+    EXPECT_EQ(w->Skin()->Preview()->GetId(), ids.back());
     DestroyWindow(w);
 }
 

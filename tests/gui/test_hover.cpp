@@ -2,15 +2,23 @@
 #include <set>
 #include <string>
 
+#include <wx/bmpbuttn.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/listbox.h>
 #include <wx/panel.h>
+#include <wx/statbmp.h>
+#include <wx/textctrl.h>
 #include <wx/stattext.h>
 
-#include "bindings.h"
-#include "dravelink_events/hover_texts.h"
 #include "gui_test_support.h"
-#include "main_window.h"
+#include "frame/main_frame.h"
+#include "pages/keys_page.h"
+#include "pages/main_page.h"
+#include "pages/other_page.h"
+#include "pages/skin_page.h"
 #include "settings/mod_settings.h"
-#include "window_ids.h"
 
 using namespace guitest;
 
@@ -23,44 +31,44 @@ const wxString OtherTitle = "Other Options";
 class HoverTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ModSettings = ModSettingsRecord{};
         w = CreateShownWindow();
         ResetTitles();
     }
     void TearDown() override { DestroyWindow(w); }
 
     void ResetTitles() {
-        w->m_timerTitle.Stop();
-        w->m_staticTextMainTitle->SetLabel(MainTitle);
-        w->m_staticTextKeysTitle->SetLabel(KeysTitle);
-        w->m_staticTextOtherTitle->SetLabel(OtherTitle);
+        w->TitleTimer().Stop();
+        w->Main()->TitleLine()->SetLabel(MainTitle);
+        w->Keys()->TitleLine()->SetLabel(KeysTitle);
+        w->Other()->TitleLine()->SetLabel(OtherTitle);
         seams.pauses.clear();
     }
     wxString Titles() const {
-        return w->m_staticTextMainTitle->GetLabel() + "|" + w->m_staticTextKeysTitle->GetLabel() +
-               "|" + w->m_staticTextOtherTitle->GetLabel();
+        return w->Main()->TitleLine()->GetLabel() + "|" + w->Keys()->TitleLine()->GetLabel() + "|" +
+               w->Other()->TitleLine()->GetLabel();
     }
     wxStaticText* TitleOfPage(wxWindow* page) const {
-        if (page == w->m_panelMain) {
-            return w->m_staticTextMainTitle;
+        if (page == w->Main()) {
+            return w->Main()->TitleLine();
         }
-        if (page == w->m_panelKeys) {
-            return w->m_staticTextKeysTitle;
+        if (page == w->Keys()) {
+            return w->Keys()->TitleLine();
         }
-        if (page == w->m_panelOther) {
-            return w->m_staticTextOtherTitle;
+        if (page == w->Other()) {
+            return w->Other()->TitleLine();
         }
         return nullptr;
     }
-    void Enter(int id) { SendMouse(w->FindWindow(id), wxEVT_ENTER_WINDOW); }
+    void Enter(int id) { Enter(w->FindWindow(id)); }
+    void Enter(wxWindow* control) { SendMouse(control, wxEVT_ENTER_WINDOW); }
     void ExpectTimerRestartedFor4s() const {
-        EXPECT_TRUE(w->m_timerTitle.IsRunning());
-        EXPECT_TRUE(w->m_timerTitle.IsOneShot());
-        EXPECT_EQ(4000, w->m_timerTitle.GetInterval());
+        EXPECT_TRUE(w->TitleTimer().IsRunning());
+        EXPECT_TRUE(w->TitleTimer().IsOneShot());
+        EXPECT_EQ(4000, w->TitleTimer().GetInterval());
     }
     void FireTitleTimer() {
-        w->m_timerTitle.Stop();
-        wxTimerEvent event(w->m_timerTitle);
+        w->TitleTimer().Stop();
+        wxTimerEvent event(w->TitleTimer());
         w->GetEventHandler()->ProcessEvent(event);
     }
 
@@ -71,92 +79,119 @@ protected:
 
 } // namespace
 
-// The description table and the binding table are written separately; they must name the
-// same 44 controls.
-TEST_F(HoverTest, DescribedControlsAreExactlyTheBoundOnes) {
-    std::set<int> bound;
-    for (const Binding& row : BindingTable()) {
-        if (row.eventType == wxEVT_ENTER_WINDOW && row.windowId != WindowId::Frame) {
-            bound.insert(row.windowId);
+// A described control lies on the page whose table describes it, where its text goes, and
+// no control has two texts.
+TEST_F(HoverTest, EachDescribedControlIsDescribedOnceByItsOwnPage) {
+    std::set<wxWindow*> described;
+    for (Page* page : w->Pages()) {
+        for (const HelpText& help : page->HelpTexts()) {
+            SCOPED_TRACE(help.text);
+            EXPECT_EQ(page, help.control->GetParent());
+            EXPECT_NE(nullptr, page->TitleLine());
+            EXPECT_TRUE(described.insert(help.control).second) << "described twice";
         }
     }
-    std::set<int> described;
-    for (const HoverText& entry : HoverTexts()) {
-        described.insert(entry.windowId);
+    // Every switch and button of a page with a title line has its text, and so has every
+    // key's drop-down.
+    for (Page* page : w->Pages()) {
+        if (page->TitleLine() == nullptr) {
+            continue;
+        }
+        for (wxWindow* child : page->GetChildren()) {
+            if (child->IsKindOf(wxCLASSINFO(wxCheckBox)) ||
+                child->IsKindOf(wxCLASSINFO(wxButton))) {
+                EXPECT_EQ(1u, described.count(child)) << child->GetLabel();
+            }
+        }
     }
-    EXPECT_EQ(44u, described.size());
-    EXPECT_EQ(bound, described);
+    for (const SettingControl& key : w->Keys()->SettingControls()) {
+        EXPECT_EQ(1u, described.count(key.control)) << key.setting->key;
+    }
 }
 
 // Each text lands in the title of the page the control really lies on, and nowhere else.
 TEST_F(HoverTest, EnteringADescribedControlShowsItsTextInItsOwnPageTitle) {
-    for (const HoverText& entry : HoverTexts()) {
-        SCOPED_TRACE(entry.windowId);
-        ResetTitles();
-        wxWindow* control = w->FindWindow(entry.windowId);
-        ASSERT_NE(nullptr, control);
-        wxStaticText* title = TitleOfPage(control->GetParent());
-        ASSERT_NE(nullptr, title);
-        const wxString before = title->GetLabel();
+    for (Page* page : w->Pages()) {
+        for (const HelpText& entry : page->HelpTexts()) {
+            SCOPED_TRACE(entry.control->GetId());
+            ResetTitles();
+            wxWindow* control = entry.control;
+            wxStaticText* title = TitleOfPage(control->GetParent());
+            ASSERT_NE(nullptr, title);
+            const wxString before = title->GetLabel();
 
-        Enter(entry.windowId);
+            Enter(control);
 
-        EXPECT_EQ(wxString::FromUTF8(entry.text), title->GetLabel());
-        title->SetLabel(before);
-        EXPECT_EQ(MainTitle + "|" + KeysTitle + "|" + OtherTitle, Titles()) << "another title";
-        ExpectTimerRestartedFor4s();
-        EXPECT_EQ(std::vector<unsigned>{10}, seams.pauses);
+            EXPECT_EQ(wxString::FromUTF8(entry.text), title->GetLabel());
+            title->SetLabel(before);
+            EXPECT_EQ(MainTitle + "|" + KeysTitle + "|" + OtherTitle, Titles()) << "another title";
+            ExpectTimerRestartedFor4s();
+            EXPECT_EQ(std::vector<unsigned>{10}, seams.pauses);
+        }
     }
 }
 
 // The texts with line breaks, quotes and the original's spelling, written out once more.
 TEST_F(HoverTest, TextsAreShownExactly) {
+    const MainPage* main = w->Main();
     const struct {
-        int id;
+        const Page* page;
+        wxWindow* control;
         const char* text;
     } cases[] = {
-        {1016, "If enabled, you and the ped swap their skins, if disabled, you will only copy the "
-               "ped's skin"},
-        {1030, "Restore the last skin after loading the game (disable it if you start a new game "
-               "to avoid mesh deformations))"},
-        {1041, "Select the skin to be used after loading the game (only works if the \"Set last "
-               "skin after...\" option is enabled!)"},
-        {1051, "While aiming at a Ped, press this button and you will get its appearance.\nIf the "
-               "\"Swap Mode\" option is enabled, both can swap their skins"},
-        {1074, "The mod multiplies this value with the base speed to adjust the flight speed.\n1.0 "
-               "is the base speed.\nHigher values make flight much faster, but the fire/underwater "
-               "effect can show up far behind the character...\n\nRecommended = 2.0 or as you "
-               "want..."},
-        {1085, "Use Dravelink's automatic camera while flying.\nIf you disable this, you need to "
-               "control the camera manually using the mouse\n\nRecommended = Your choise..."},
-        {1091, "Close this page without saving"},
+        {main, main->ControlOf("SwapMode"),
+         "If enabled, you and the ped swap their skins, if disabled, you will only copy the "
+         "ped's skin"},
+        {main, main->ControlOf("SetLastSkinOnLoad"),
+         "Restore the last skin after loading the game (disable it if you start a new game "
+         "to avoid mesh deformations))"},
+        {main, main->SelectSkinButton(),
+         "Select the skin to be used after loading the game (only works if the \"Set last "
+         "skin after...\" option is enabled!)"},
+        {w->Keys(), w->Keys()->ControlOf("SwapKey"),
+         "While aiming at a Ped, press this button and you will get its appearance.\nIf the "
+         "\"Swap Mode\" option is enabled, both can swap their skins"},
+        {w->Other(), w->Other()->ControlOf("FlightSpeedMult")->GetPrevSibling(),
+         "The mod multiplies this value with the base speed to adjust the flight speed.\n1.0 "
+         "is the base speed.\nHigher values make flight much faster, but the fire/underwater "
+         "effect can show up far behind the character...\n\nRecommended = 2.0 or as you "
+         "want..."},
+        {w->Other(), w->Other()->ControlOf("UseFlightCamera"),
+         "Use Dravelink's automatic camera while flying.\nIf you disable this, you need to "
+         "control the camera manually using the mouse\n\nRecommended = Your choise..."},
+        {w->Other(), w->Other()->CloseButton(), "Close this page without saving"},
     };
     for (const auto& c : cases) {
-        Enter(c.id);
-        const wxStaticText* title = c.id < 1047   ? w->m_staticTextMainTitle
-                                    : c.id < 1071 ? w->m_staticTextKeysTitle
-                                                  : w->m_staticTextOtherTitle;
-        EXPECT_EQ(c.text, title->GetLabel().utf8_string()) << c.id;
+        Enter(c.control);
+        EXPECT_EQ(c.text, c.page->TitleLine()->GetLabel().utf8_string()) << c.control->GetId();
     }
 }
 
 // Spin fields, the "Last Skin ID" box, key labels and the skin page are not bound: no text,
 // no pause, no timer.
 TEST_F(HoverTest, ControlsWithoutADescriptionChangeNothing) {
-    using namespace WindowId;
-    for (int id : {SpinDeadEffectSpeed, TextLastSkin, StaticTextLastSkin, StaticTextPossessionMode,
-                   StaticTextSwapKey, StaticTextFlightKey, SpinFlightSpeedMult,
-                   SpinFlightDistGrndDSP, BitmapMainHeader, StaticTextMainTitle, ChoicePedType,
-                   ListSkins, BpButtonSkinPreview, BpButtonSkinLogo, StaticTextSkinTitle}) {
-        Enter(id);
-        EXPECT_EQ(MainTitle + "|" + KeysTitle + "|" + OtherTitle, Titles()) << id;
-        EXPECT_FALSE(w->m_timerTitle.IsRunning()) << id;
+    const MainPage* main = w->Main();
+    for (wxWindow* control :
+         {main->ControlOf("DeadEffectSpeed"), static_cast<wxWindow*>(main->LastSkinBox()),
+          main->LastSkinBox()->GetPrevSibling(),
+          main->ControlOf("PossessionMode")->GetPrevSibling(),
+          w->Keys()->ControlOf("SwapKey")->GetPrevSibling(),
+          w->Keys()->ControlOf("FlightKey")->GetPrevSibling(),
+          w->Other()->ControlOf("FlightSpeedMult"), w->Other()->ControlOf("FlightDistGrndDSP"),
+          static_cast<wxWindow*>(main->Banner()), static_cast<wxWindow*>(main->TitleLine()),
+          static_cast<wxWindow*>(w->Skin()->PedTypeChoice()),
+          static_cast<wxWindow*>(w->Skin()->SkinList()),
+          static_cast<wxWindow*>(w->Skin()->Preview()), static_cast<wxWindow*>(w->Skin()->Logo()),
+          static_cast<wxWindow*>(w->Skin()->Heading())}) {
+        Enter(control);
+        EXPECT_EQ(MainTitle + "|" + KeysTitle + "|" + OtherTitle, Titles()) << control->GetId();
+        EXPECT_FALSE(w->TitleTimer().IsRunning()) << control->GetId();
     }
     EXPECT_TRUE(seams.pauses.empty());
 }
 
 TEST_F(HoverTest, EnteringTheWindowItselfOnlyRestartsTheCount) {
-    Enter(WindowId::CheckSwapMode);
+    Enter(w->Main()->ControlOf("SwapMode"));
     const wxString shown = Titles();
     w->RestartTitleTimer(3500);
 
@@ -169,11 +204,13 @@ TEST_F(HoverTest, EnteringTheWindowItselfOnlyRestartsTheCount) {
 
 // Only the main page's three footer buttons report leaving; the others' leave is unbound.
 TEST_F(HoverTest, LeavingAFooterButtonRestartsTheCountWithoutChangingTheText) {
-    using namespace WindowId;
-    for (int id : {ButtonSaveMain, ButtonSaveCloseMain, ButtonCloseMain}) {
-        Enter(CheckEnableMod);
+    const MainPage* main = w->Main();
+    for (wxWindow* button : std::initializer_list<wxWindow*>{
+             main->SaveButton(), main->SaveAndCloseButton(), main->CloseButton()}) {
+        const int id = button->GetId();
+        Enter(main->ControlOf("EnableMod"));
         const wxString shown = Titles();
-        w->m_timerTitle.Stop();
+        w->TitleTimer().Stop();
         seams.pauses.clear();
 
         SendMouse(w->FindWindow(id), wxEVT_LEAVE_WINDOW);
@@ -182,33 +219,36 @@ TEST_F(HoverTest, LeavingAFooterButtonRestartsTheCountWithoutChangingTheText) {
         ExpectTimerRestartedFor4s();
         EXPECT_EQ(std::vector<unsigned>{10}, seams.pauses) << id;
     }
-    for (int id : {CheckEnableMod, ButtonCredits, ButtonSaveKeys, ButtonCloseOther}) {
-        w->m_timerTitle.Stop();
+    for (wxWindow* control :
+         std::initializer_list<wxWindow*>{main->ControlOf("EnableMod"), main->CreditsButton(),
+                                          w->Keys()->SaveButton(), w->Other()->CloseButton()}) {
+        const int id = control->GetId();
+        w->TitleTimer().Stop();
         seams.pauses.clear();
         SendMouse(w->FindWindow(id), wxEVT_LEAVE_WINDOW);
-        EXPECT_FALSE(w->m_timerTitle.IsRunning()) << id;
+        EXPECT_FALSE(w->TitleTimer().IsRunning()) << id;
         EXPECT_TRUE(seams.pauses.empty()) << id;
     }
 }
 
 TEST_F(HoverTest, TitleComesBackWhenTheTimerFires) {
-    Enter(WindowId::CheckSwapMode);
-    ASSERT_NE(MainTitle, w->m_staticTextMainTitle->GetLabel());
+    Enter(w->Main()->ControlOf("SwapMode"));
+    ASSERT_NE(MainTitle, w->Main()->TitleLine()->GetLabel());
     FireTitleTimer();
-    EXPECT_EQ(MainTitle, w->m_staticTextMainTitle->GetLabel());
+    EXPECT_EQ(MainTitle, w->Main()->TitleLine()->GetLabel());
 }
 
 // A later hover replaces the presentation message and its shorter count.
 TEST_F(HoverTest, LastRestartWins) {
     w->RestartTitleTimer(3500);
-    Enter(WindowId::ButtonMore);
-    EXPECT_EQ("More Options", w->m_staticTextMainTitle->GetLabel());
+    Enter(w->Main()->MoreButton());
+    EXPECT_EQ("More Options", w->Main()->TitleLine()->GetLabel());
     ExpectTimerRestartedFor4s();
 }
 
 // The real timer, run by the event loop, hands over to the title restore.
 TEST_F(HoverTest, RealTimerRestoresTheTitleOfTheShownPage) {
-    Enter(WindowId::ButtonSaveCloseMain);
-    EXPECT_TRUE(RunUntil([this] { return !w->m_timerTitle.IsRunning(); }, 8000));
-    EXPECT_TRUE(RunUntil([this] { return w->m_staticTextMainTitle->GetLabel() == MainTitle; }));
+    Enter(w->Main()->SaveAndCloseButton());
+    EXPECT_TRUE(RunUntil([this] { return !w->TitleTimer().IsRunning(); }, 8000));
+    EXPECT_TRUE(RunUntil([this] { return w->Main()->TitleLine()->GetLabel() == MainTitle; }));
 }

@@ -21,13 +21,17 @@
 #include <wx/uiaction.h>
 
 #include "gui_test_support.h"
-#include "decimal_marks.h"
-#include "main_window.h"
-#include "pictures.h"
+#include "pages/decimal_marks.h"
+#include "frame/main_frame.h"
+#include "pages/keys_page.h"
+#include "pages/main_page.h"
+#include "pages/other_page.h"
+#include "pages/skin_page.h"
+#include "resources/pictures.h"
 #include "settings/key_codes.h"
 #include "settings/mod_settings.h"
 #include "skins/skin_catalogue.h"
-#include "translations.h"
+#include "resources/translations.h"
 
 using namespace guitest;
 
@@ -53,7 +57,6 @@ std::string LanguageName(const ::testing::TestParamInfo<Language>& info) {
 class LanguageTest : public ::testing::TestWithParam<Language> {
 protected:
     void SetUp() override {
-        ModSettings = ModSettingsRecord{};
         const char* locale = GetParam().locale;
         ASSERT_NE(nullptr, std::setlocale(LC_ALL, locale))
             << locale << " is not installed (scripts/install-deps generates it)";
@@ -75,7 +78,7 @@ protected:
 
     ::testing::AssertionResult PreviewShows(int pictureNumber) const {
         const std::string name = FormatSkinPictureName(pictureNumber);
-        const wxImage shown = w->m_bpButtonSkinPreview->GetBitmap().ConvertToImage();
+        const wxImage shown = w->Skin()->Preview()->GetBitmap().ConvertToImage();
         const wxImage expected = LoadPngResource(name).ConvertToImage();
         if (shown.IsOk() && expected.IsOk() && shown.GetSize() == expected.GetSize() &&
             std::memcmp(shown.GetData(), expected.GetData(),
@@ -99,13 +102,16 @@ TEST_P(CarriedLanguageTest, TheWindowAndTheToolkitSpeakIt) {
     EXPECT_EQ(GetParam().name, language);
     EXPECT_NE(wxNOT_FOUND, CarriedLanguages().Index(GetParam().name));
     // Texts of every page come from the catalogue, not as written.
-    EXPECT_NE("Set Keys", w->m_buttonSetKeys->GetLabel());
-    EXPECT_EQ(wxGetTranslation("Set Keys"), w->m_buttonSetKeys->GetLabel());
-    EXPECT_NE("Save and Close", w->m_buttonSaveCloseKeys->GetLabel());
-    EXPECT_NE("Nude Girlfriends", w->m_choicePedType->GetString(3));
-    EXPECT_NE("Sprint", w->m_choiceFlightKey->GetString(w->m_choiceFlightKey->GetSelection()));
+    EXPECT_NE("Set Keys", w->Main()->SetKeysButton()->GetLabel());
+    EXPECT_EQ(wxGetTranslation("Set Keys"), w->Main()->SetKeysButton()->GetLabel());
+    EXPECT_NE("Save and Close", w->Keys()->SaveAndCloseButton()->GetLabel());
+    EXPECT_NE("Nude Girlfriends", w->Skin()->PedTypeChoice()->GetString(3));
+    EXPECT_NE("Sprint",
+              w->Keys()
+                  ->ControlFor<wxChoice>("FlightKey")
+                  ->GetString(w->Keys()->ControlFor<wxChoice>("FlightKey")->GetSelection()));
     // A text the toolkit's catalogue words as well keeps the program's own wording.
-    EXPECT_EQ("...", w->m_buttonSelectSkin->GetLabel());
+    EXPECT_EQ("...", w->Main()->SelectSkinButton()->GetLabel());
     // The captions of the boxes, the error box's being the toolkit's own text.
     EXPECT_NE("Fatal Error", wxGetTranslation("Fatal Error"));
     EXPECT_NE("%s Error", wxGetTranslation("%s Error"));
@@ -117,7 +123,7 @@ TEST_P(CarriedLanguageTest, TheWindowAndTheToolkitSpeakIt) {
 }
 
 TEST_P(CarriedLanguageTest, TheSkinListFollowsThePedTypeByPosition) {
-    Click(w->m_buttonSelectSkin);
+    Click(w->Main()->SelectSkinButton());
     const struct {
         int type;
         int position;
@@ -131,25 +137,25 @@ TEST_P(CarriedLanguageTest, TheSkinListFollowsThePedTypeByPosition) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
-        if (!w->m_panelSkin->IsShown()) {
-            Click(w->m_buttonSelectSkin);
+        if (!w->Skin()->IsShown()) {
+            Click(w->Main()->SelectSkinButton());
         }
-        w->m_choicePedType->SetSelection(c.type);
-        wxCommandEvent choice(wxEVT_CHOICE, w->m_choicePedType->GetId());
+        w->Skin()->PedTypeChoice()->SetSelection(c.type);
+        wxCommandEvent choice(wxEVT_CHOICE, w->Skin()->PedTypeChoice()->GetId());
         choice.SetInt(c.type);
-        choice.SetEventObject(w->m_choicePedType);
-        w->m_choicePedType->GetEventHandler()->ProcessEvent(choice);
+        choice.SetEventObject(w->Skin()->PedTypeChoice());
+        w->Skin()->PedTypeChoice()->GetEventHandler()->ProcessEvent(choice);
 
-        w->m_listSkins->SetSelection(c.position);
-        wxCommandEvent select(wxEVT_LISTBOX, w->m_listSkins->GetId());
+        w->Skin()->SkinList()->SetSelection(c.position);
+        wxCommandEvent select(wxEVT_LISTBOX, w->Skin()->SkinList()->GetId());
         select.SetInt(c.position);
-        select.SetEventObject(w->m_listSkins);
-        w->m_listSkins->GetEventHandler()->ProcessEvent(select);
+        select.SetEventObject(w->Skin()->SkinList());
+        w->Skin()->SkinList()->GetEventHandler()->ProcessEvent(select);
         EXPECT_TRUE(PreviewShows(c.picture));
 
-        Click(w->m_bpButtonSkinPreview);
-        EXPECT_EQ(c.lastSkin, ModSettings.LastSkin);
-        EXPECT_EQ(c.lastSPSkin, ModSettings.LastSPSkin);
+        Click(w->Skin()->Preview());
+        EXPECT_EQ(c.lastSkin, w->Settings().Record().LastSkin);
+        EXPECT_EQ(c.lastSPSkin, w->Settings().Record().LastSPSkin);
     }
 }
 
@@ -161,10 +167,10 @@ std::vector<int> VisitEveryPage(DravCfg* w) {
         wxPanel* page;
         wxWindow* close;
     } pages[] = {
-        {nullptr, w->m_panelMain, nullptr},
-        {w->m_buttonSetKeys, w->m_panelKeys, w->m_buttonCloseKeys},
-        {w->m_buttonMore, w->m_panelOther, w->m_buttonCloseOther},
-        {w->m_buttonSelectSkin, w->m_panelSkin, w->m_bpButtonSkinLogo},
+        {nullptr, w->Main(), nullptr},
+        {w->Main()->SetKeysButton(), w->Keys(), w->Keys()->CloseButton()},
+        {w->Main()->MoreButton(), w->Other(), w->Other()->CloseButton()},
+        {w->Main()->SelectSkinButton(), w->Skin(), w->Skin()->Logo()},
     };
     std::vector<int> widths;
     for (const auto& p : pages) {
@@ -174,13 +180,13 @@ std::vector<int> VisitEveryPage(DravCfg* w) {
         }
         EXPECT_TRUE(p.page->IsShown());
         ExpectPageFits(p.page);
-        if (p.page == w->m_panelMain) {
+        if (p.page == w->Main()) {
             ExpectMainHelpTextsFit(w);
         }
         widths.push_back(w->GetSize().x);
         if (p.close != nullptr) {
             Click(p.close);
-            ExpectPageFits(w->m_panelMain);
+            ExpectPageFits(w->Main());
         }
     }
     return widths;
@@ -209,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, CarriedLanguageTest, ::testing::ValuesIn(Car
 // Gives the field the focus and selects its text with Ctrl+A, so what comes next replaces it.
 void SelectAllWithKeyboard(wxSpinCtrlDouble* spin, wxUIActionSimulator& keyboard) {
     spin->SetFocus();
-    RunFor(50);
+    EXPECT_TRUE(RunUntil([spin] { return wxWindow::FindFocus() == spin; }));
     keyboard.Char('a', wxMOD_CONTROL);
     wxYield();
 }
@@ -217,9 +223,9 @@ void SelectAllWithKeyboard(wxSpinCtrlDouble* spin, wxUIActionSimulator& keyboard
 // Typed with the real keyboard into a flight field: a point and a comma both enter the field's
 // own mark and give the value, and the committed text has a point.
 TEST_P(LanguageTest, SpinFieldsTakeEitherDecimalMark) {
-    Click(w->m_buttonMore);
-    ASSERT_TRUE(w->m_panelOther->IsShown());
-    wxSpinCtrlDouble* spin = w->m_spinFlightSpeedMult;
+    Click(w->Main()->MoreButton());
+    ASSERT_TRUE(w->Other()->IsShown());
+    wxSpinCtrlDouble* spin = w->Other()->ControlFor<wxSpinCtrlDouble>("FlightSpeedMult");
     const wxString mark(wxNumberFormatter::GetDecimalSeparator());
     const struct {
         const char* typed;
@@ -240,17 +246,17 @@ TEST_P(LanguageTest, SpinFieldsTakeEitherDecimalMark) {
             << "value " << spin->GetValue();
         EXPECT_NE(wxNOT_FOUND, spin->GetTextValue().Find(mark)) << spin->GetTextValue();
     }
-    Click(w->m_buttonSaveCloseOther);
-    EXPECT_EQ("4.7", ModSettings.FlightSpeedMult);
+    Click(w->Other()->SaveAndCloseButton());
+    EXPECT_EQ("4.7", w->Settings().Record().FlightSpeedMult);
 }
 
 // Pasted with the real keyboard: a number copied from a guide with a point, or from a sheet
 // with a comma, gives its value (where the mark is a comma, a pasted point is not taken as a
 // thousands separator: "7.5" is not 75).
 TEST_P(LanguageTest, SpinFieldsTakePastedNumbersWithEitherMark) {
-    Click(w->m_buttonMore);
-    ASSERT_TRUE(w->m_panelOther->IsShown());
-    wxSpinCtrlDouble* spin = w->m_spinFlightSpeedMult;
+    Click(w->Main()->MoreButton());
+    ASSERT_TRUE(w->Other()->IsShown());
+    wxSpinCtrlDouble* spin = w->Other()->ControlFor<wxSpinCtrlDouble>("FlightSpeedMult");
     const wxString mark(wxNumberFormatter::GetDecimalSeparator());
     const struct {
         const char* pasted;

@@ -16,7 +16,12 @@
 #include <wx/textctrl.h>
 
 #include "gui_test_support.h"
-#include "main_window.h"
+#include "resources/pictures.h"
+#include "frame/main_frame.h"
+#include "pages/keys_page.h"
+#include "pages/main_page.h"
+#include "pages/other_page.h"
+#include "pages/skin_page.h"
 #include "resources/embedded_resources.h"
 #include "settings/mod_settings.h"
 
@@ -51,8 +56,8 @@ void Choose(wxChoice* choice, int position) {
 }
 
 void FireTitleTimer(DravCfg* w) {
-    w->m_timerTitle.Stop();
-    wxTimerEvent event(w->m_timerTitle);
+    w->TitleTimer().Stop();
+    wxTimerEvent event(w->TitleTimer());
     w->GetEventHandler()->ProcessEvent(event);
 }
 
@@ -62,7 +67,6 @@ protected:
         game.writeSettings(settings);
         w = CreateShownWindow();
     }
-    void SetUp() override { ModSettings = ModSettingsRecord{}; }
     void TearDown() override {
         if (w != nullptr) {
             DestroyWindow(w);
@@ -71,7 +75,7 @@ protected:
 
     std::vector<wxPanel*> ShownPages() const {
         std::vector<wxPanel*> shown;
-        for (wxPanel* page : {w->m_panelMain, w->m_panelKeys, w->m_panelOther, w->m_panelSkin}) {
+        for (wxPanel* page : w->Pages()) {
             if (page->IsShown()) {
                 shown.push_back(page);
             }
@@ -81,9 +85,9 @@ protected:
 
     // The window is shown, centred, has the page's size (its design size, or more where the
     // content needs it), and shows only that page, laid out over the whole window.
-    void ExpectOnPage(wxPanel* page, wxSize design) const {
+    void ExpectOnPage(Page* page, wxSize design) const {
         EXPECT_TRUE(w->IsShown());
-        EXPECT_EQ(w->PageWindowSize(page, design), w->GetSize());
+        EXPECT_EQ(w->PageWindowSize(*page, design), w->GetSize());
         EXPECT_EQ(std::vector<wxPanel*>{page}, ShownPages());
         EXPECT_EQ(wxPoint(0, 0), page->GetPosition());
         EXPECT_EQ(w->GetClientSize().GetWidth(), page->GetSize().GetWidth());
@@ -93,41 +97,45 @@ protected:
         EXPECT_NEAR(screen.y + screen.height / 2, frame.y + frame.height / 2, 2);
     }
 
+    // The page's controls of one class, in the page's order.
+    template <class Control> static std::vector<Control*> ControlsOf(const Page* page) {
+        std::vector<Control*> controls;
+        for (const SettingControl& shown : page->SettingControls()) {
+            if (auto* control = dynamic_cast<Control*>(shown.control)) {
+                controls.push_back(control);
+            }
+        }
+        return controls;
+    }
     std::vector<int> KeyChoices() const {
         std::vector<int> positions;
-        for (wxChoice* c :
-             {w->m_choiceSwapKey, w->m_choiceDeadPossessionKey, w->m_choiceCJKey,
-              w->m_choiceFlightKey, w->m_choiceFlightHighKey, w->m_choiceIncreaseHeightKey,
-              w->m_choiceDecreaseHeightKey, w->m_choiceExitFlightModeKey}) {
+        for (wxChoice* c : ControlsOf<wxChoice>(w->Keys())) {
             positions.push_back(c->GetSelection());
         }
         return positions;
     }
     std::vector<double> FlightValues() const {
         std::vector<double> values;
-        for (wxSpinCtrlDouble* s :
-             {w->m_spinFlightSpeedMult, w->m_spinFlightDirectionLimit, w->m_spinFlightElevationMult,
-              w->m_spinFlightHSFXEnabledAt, w->m_spinFlightDistGrndDSP}) {
+        for (wxSpinCtrlDouble* s : ControlsOf<wxSpinCtrlDouble>(w->Other())) {
             values.push_back(s->GetValue());
         }
         return values;
     }
     void ChangeKeysPage() {
-        for (wxChoice* c :
-             {w->m_choiceSwapKey, w->m_choiceDeadPossessionKey, w->m_choiceCJKey,
-              w->m_choiceFlightKey, w->m_choiceFlightHighKey, w->m_choiceIncreaseHeightKey,
-              w->m_choiceDecreaseHeightKey, w->m_choiceExitFlightModeKey}) {
+        for (wxChoice* c : ControlsOf<wxChoice>(w->Keys())) {
             Choose(c, (c->GetSelection() + 1) % 12);
         }
     }
     void ChangeOtherPage() {
-        for (wxSpinCtrlDouble* s :
-             {w->m_spinFlightSpeedMult, w->m_spinFlightDirectionLimit, w->m_spinFlightElevationMult,
-              w->m_spinFlightHSFXEnabledAt, w->m_spinFlightDistGrndDSP}) {
+        for (wxSpinCtrlDouble* s : ControlsOf<wxSpinCtrlDouble>(w->Other())) {
             s->SetValue(s->GetValue() - 0.5);
         }
-        w->m_checkUseFlightCamera->SetValue(!w->m_checkUseFlightCamera->GetValue());
-        w->m_checkPedMode18Plus->SetValue(!w->m_checkPedMode18Plus->GetValue());
+        w->Other()
+            ->ControlFor<wxCheckBox>("UseFlightCamera")
+            ->SetValue(!w->Other()->ControlFor<wxCheckBox>("UseFlightCamera")->GetValue());
+        w->Other()
+            ->ControlFor<wxCheckBox>("PedMode18Plus")
+            ->SetValue(!w->Other()->ControlFor<wxCheckBox>("PedMode18Plus")->GetValue());
     }
 
     SeamRecorder seams;
@@ -140,44 +148,33 @@ protected:
 TEST_F(NavigationTest, EachPageOpensAtItsSizeAndItsCloseButtonLeadsBack) {
     Start();
     struct Row {
-        wxButton* DravCfg::*open;
-        wxPanel* DravCfg::*page;
+        PageId page;
         wxSize size;
-        wxWindow* (*close)(const DravCfg&); // the buttons are of two classes
     };
     const Row rows[] = {
-        {&DravCfg::m_buttonSetKeys,
-         &DravCfg::m_panelKeys,
-         {546, 314},
-         [](const DravCfg& d) -> wxWindow* { return d.m_buttonCloseKeys; }},
-        {&DravCfg::m_buttonMore,
-         &DravCfg::m_panelOther,
-         {510, 270},
-         [](const DravCfg& d) -> wxWindow* { return d.m_buttonCloseOther; }},
-        {&DravCfg::m_buttonSelectSkin,
-         &DravCfg::m_panelSkin,
-         {570, 376},
-         [](const DravCfg& d) -> wxWindow* { return d.m_bpButtonSkinLogo; }},
+        {PageId::Keys, {546, 314}},
+        {PageId::Other, {510, 270}},
+        {PageId::Skin, {570, 376}},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE((w->*row.page)->GetName().utf8_string() + " " + std::to_string(row.size.x));
-        Click(w->*row.open);
-        ExpectOnPage(w->*row.page, row.size);
-        Click(row.close(*w));
-        ExpectOnPage(w->m_panelMain, {600, 385});
+        SCOPED_TRACE(std::to_string(row.size.x));
+        Click(OpenerOf(w, row.page));
+        ExpectOnPage(&w->PageOf(row.page), row.size);
+        Click(CloserOf(w, row.page));
+        ExpectOnPage(w->Main(), {600, 385});
     }
 }
 
 TEST_F(NavigationTest, SkinPageShowsItsListAndPreviewOnlyWhileOpen) {
     Start("[Main]\r\nLastSkin=0\r\n");
-    EXPECT_FALSE(w->m_listSkins->IsShown());
-    EXPECT_FALSE(w->m_bpButtonSkinPreview->IsShown());
-    Click(w->m_buttonSelectSkin);
-    EXPECT_TRUE(w->m_listSkins->IsShown());
-    EXPECT_TRUE(w->m_bpButtonSkinPreview->IsShown());
-    Click(w->m_bpButtonSkinLogo);
-    EXPECT_FALSE(w->m_listSkins->IsShown());
-    EXPECT_FALSE(w->m_bpButtonSkinPreview->IsShown());
+    EXPECT_FALSE(w->Skin()->SkinList()->IsShown());
+    EXPECT_FALSE(w->Skin()->Preview()->IsShown());
+    Click(w->Main()->SelectSkinButton());
+    EXPECT_TRUE(w->Skin()->SkinList()->IsShown());
+    EXPECT_TRUE(w->Skin()->Preview()->IsShown());
+    Click(w->Skin()->Logo());
+    EXPECT_FALSE(w->Skin()->SkinList()->IsShown());
+    EXPECT_FALSE(w->Skin()->Preview()->IsShown());
 }
 
 // With "Player (CJ)" chosen the page shows the player's picture, even when the selector has
@@ -190,30 +187,28 @@ TEST_F(NavigationTest, SkinPageShowsThePlayerPictureForThePlayerChoice) {
         return std::string(reinterpret_cast<const char*>(image.GetData()),
                            std::size_t(image.GetWidth()) * image.GetHeight() * 3);
     };
-    ASSERT_TRUE(pixels(DravCfg::PlaceholderBitmap()) ==
-                pixels(w->m_bpButtonSkinPreview->GetBitmapLabel()));
+    ASSERT_TRUE(pixels(PlaceholderBitmap()) == pixels(w->Skin()->Preview()->GetBitmapLabel()));
     const EmbeddedResource player = FindEmbeddedResource("SKIN000");
     wxMemoryInputStream stream(player.data, player.size);
     const wxImage playerPicture(stream, wxBITMAP_TYPE_PNG);
-    Click(w->m_buttonSelectSkin);
-    EXPECT_TRUE(pixels(wxBitmap(playerPicture)) ==
-                pixels(w->m_bpButtonSkinPreview->GetBitmapLabel()))
+    Click(w->Main()->SelectSkinButton());
+    EXPECT_TRUE(pixels(wxBitmap(playerPicture)) == pixels(w->Skin()->Preview()->GetBitmapLabel()))
         << "the preview does not show SKIN000";
 }
 
 TEST_F(NavigationTest, CancellingTheSkinPageRestoresTheSelectorButNotLastSkinId) {
     Start(); // LastSkin 9, "9 [BFORI]"
-    const wxString lastSkinText = w->m_textLastSkin->GetValue();
+    const wxString lastSkinText = w->Main()->LastSkinBox()->GetValue();
     EXPECT_EQ("9 [BFORI]", lastSkinText);
-    Click(w->m_buttonSelectSkin);
-    Choose(w->m_choicePedType, 2); // "Special"
-    w->m_listSkins->SetSelection(5);
-    Click(w->m_bpButtonSkinLogo);
-    EXPECT_EQ(1, w->m_choicePedType->GetSelection());
-    EXPECT_EQ("9 [BFORI]", w->m_listSkins->GetStringSelection());
-    EXPECT_EQ(lastSkinText, w->m_textLastSkin->GetValue());
-    EXPECT_EQ(9, ModSettings.LastSkin);
-    ExpectOnPage(w->m_panelMain, {600, 385});
+    Click(w->Main()->SelectSkinButton());
+    Choose(w->Skin()->PedTypeChoice(), 2); // "Special"
+    w->Skin()->SkinList()->SetSelection(5);
+    Click(w->Skin()->Logo());
+    EXPECT_EQ(1, w->Skin()->PedTypeChoice()->GetSelection());
+    EXPECT_EQ("9 [BFORI]", w->Skin()->SkinList()->GetStringSelection());
+    EXPECT_EQ(lastSkinText, w->Main()->LastSkinBox()->GetValue());
+    EXPECT_EQ(9, w->Settings().Record().LastSkin);
+    ExpectOnPage(w->Main(), {600, 385});
 }
 
 TEST_F(NavigationTest, CloseOnTheKeysPageDiscardsItsEdits) {
@@ -221,20 +216,20 @@ TEST_F(NavigationTest, CloseOnTheKeysPageDiscardsItsEdits) {
     const std::vector<int> loaded{9, 6, 5, 9, 9, 1, 2, 8};
     ASSERT_EQ(loaded, KeyChoices());
 
-    Click(w->m_buttonSetKeys);
+    Click(w->Main()->SetKeysButton());
     ChangeKeysPage();
-    Click(w->m_buttonCloseKeys);
+    Click(w->Keys()->CloseButton());
     EXPECT_EQ(loaded, KeyChoices());
-    EXPECT_EQ(9, ModSettings.SwapKey);
+    EXPECT_EQ(9, w->Settings().Record().SwapKey);
 
     // After a commit, "Close" brings back the committed positions, not the loaded ones.
-    Click(w->m_buttonSetKeys);
+    Click(w->Main()->SetKeysButton());
     ChangeKeysPage();
     const std::vector<int> committed = KeyChoices();
-    Click(w->m_buttonSaveCloseKeys);
-    Click(w->m_buttonSetKeys);
+    Click(w->Keys()->SaveAndCloseButton());
+    Click(w->Main()->SetKeysButton());
     ChangeKeysPage();
-    Click(w->m_buttonCloseKeys);
+    Click(w->Keys()->CloseButton());
     EXPECT_EQ(committed, KeyChoices());
     EXPECT_EQ(SettingsText(), game.readSettings());
 }
@@ -244,70 +239,67 @@ TEST_F(NavigationTest, CloseOnTheOtherOptionsPageDiscardsItsEdits) {
     const std::vector<double> loaded{2.0, 12.0, 5.0, 100.0, -4.0};
     ASSERT_EQ(loaded, FlightValues());
 
-    Click(w->m_buttonMore);
+    Click(w->Main()->MoreButton());
     ChangeOtherPage();
-    Click(w->m_buttonCloseOther);
+    Click(w->Other()->CloseButton());
     EXPECT_EQ(loaded, FlightValues());
-    EXPECT_TRUE(w->m_checkUseFlightCamera->GetValue());
-    EXPECT_FALSE(w->m_checkPedMode18Plus->GetValue());
+    EXPECT_TRUE(w->Other()->ControlFor<wxCheckBox>("UseFlightCamera")->GetValue());
+    EXPECT_FALSE(w->Other()->ControlFor<wxCheckBox>("PedMode18Plus")->GetValue());
 
-    Click(w->m_buttonMore);
+    Click(w->Main()->MoreButton());
     ChangeOtherPage();
     const std::vector<double> committed = FlightValues();
-    Click(w->m_buttonSaveCloseOther);
-    Click(w->m_buttonMore);
+    Click(w->Other()->SaveAndCloseButton());
+    Click(w->Main()->MoreButton());
     ChangeOtherPage();
-    Click(w->m_buttonCloseOther);
+    Click(w->Other()->CloseButton());
     EXPECT_EQ(committed, FlightValues());
-    EXPECT_FALSE(w->m_checkUseFlightCamera->GetValue());
-    EXPECT_TRUE(w->m_checkPedMode18Plus->GetValue());
+    EXPECT_FALSE(w->Other()->ControlFor<wxCheckBox>("UseFlightCamera")->GetValue());
+    EXPECT_TRUE(w->Other()->ControlFor<wxCheckBox>("PedMode18Plus")->GetValue());
     EXPECT_EQ(SettingsText(), game.readSettings());
 }
 
 // A committed text that is no number reads as 0.0, which the field clamps into its range.
 TEST_F(NavigationTest, CloseClampsACommittedFlightTextThatIsNoNumber) {
     Start(SettingsText("fast"));
-    EXPECT_EQ(1.0, w->m_spinFlightSpeedMult->GetValue());
-    Click(w->m_buttonMore);
-    w->m_spinFlightSpeedMult->SetValue(50.0);
-    Click(w->m_buttonCloseOther);
-    EXPECT_EQ(1.0, w->m_spinFlightSpeedMult->GetValue());
-    EXPECT_EQ("fast", ModSettings.FlightSpeedMult);
+    EXPECT_EQ(1.0, w->Other()->ControlFor<wxSpinCtrlDouble>("FlightSpeedMult")->GetValue());
+    Click(w->Main()->MoreButton());
+    w->Other()->ControlFor<wxSpinCtrlDouble>("FlightSpeedMult")->SetValue(50.0);
+    Click(w->Other()->CloseButton());
+    EXPECT_EQ(1.0, w->Other()->ControlFor<wxSpinCtrlDouble>("FlightSpeedMult")->GetValue());
+    EXPECT_EQ("fast", w->Settings().Record().FlightSpeedMult);
 }
 
 TEST_F(NavigationTest, LeavingAPagePutsItsTitlesBack) {
     Start();
     struct Row {
-        wxButton* DravCfg::*open;
-        wxStaticText* DravCfg::*title;
+        PageId page;
         wxString text;
-        wxButton* DravCfg::*leave;
+        bool saveAndClose; // else "Close"
     };
     const Row rows[] = {
-        {&DravCfg::m_buttonSetKeys, &DravCfg::m_staticTextKeysTitle, KeysTitle,
-         &DravCfg::m_buttonCloseKeys},
-        {&DravCfg::m_buttonSetKeys, &DravCfg::m_staticTextKeysTitle, KeysTitle,
-         &DravCfg::m_buttonSaveCloseKeys},
-        {&DravCfg::m_buttonMore, &DravCfg::m_staticTextOtherTitle, OtherTitle,
-         &DravCfg::m_buttonCloseOther},
-        {&DravCfg::m_buttonMore, &DravCfg::m_staticTextOtherTitle, OtherTitle,
-         &DravCfg::m_buttonSaveCloseOther},
+        {PageId::Keys, KeysTitle, false},
+        {PageId::Keys, KeysTitle, true},
+        {PageId::Other, OtherTitle, false},
+        {PageId::Other, OtherTitle, true},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE((w->*row.leave)->GetId());
-        Click(w->*row.open);
-        w->m_staticTextMainTitle->SetLabel("hover text");
-        (w->*row.title)->SetLabel("hover text");
-        Click(w->*row.leave);
-        EXPECT_EQ(MainTitle, w->m_staticTextMainTitle->GetLabel());
-        EXPECT_EQ(row.text, (w->*row.title)->GetLabel());
+        auto* page = static_cast<ListPage*>(&w->PageOf(row.page));
+        wxButton* leave = row.saveAndClose ? page->SaveAndCloseButton() : page->CloseButton();
+        SCOPED_TRACE(leave->GetId());
+        Click(OpenerOf(w, row.page));
+        w->Main()->TitleLine()->SetLabel("hover text");
+        page->TitleLine()->SetLabel("hover text");
+        Click(leave);
+        EXPECT_EQ(MainTitle, w->Main()->TitleLine()->GetLabel());
+        EXPECT_EQ(row.text, page->TitleLine()->GetLabel());
     }
 }
 
 TEST_F(NavigationTest, CloseOnTheMainPageEndsWithoutSavingOrAsking) {
     Start();
-    w->m_checkEnableMod->SetValue(false);
-    Click(w->m_buttonCloseMain);
+    w->Main()->ControlFor<wxCheckBox>("EnableMod")->SetValue(false);
+    Click(w->Main()->CloseButton());
     EXPECT_FALSE(w->IsShown());
     EXPECT_TRUE(RunUntil([] { return wxTopLevelWindows.empty(); }));
     w = nullptr;
@@ -317,33 +309,33 @@ TEST_F(NavigationTest, CloseOnTheMainPageEndsWithoutSavingOrAsking) {
 TEST_F(NavigationTest, TitleTimerRestoresOnlyTheVisiblePagesTitle) {
     Start();
     struct Row {
-        wxButton* DravCfg::*open; // nullptr: stay on the main page
+        PageId page;
         wxString main, keys, other;
     };
     const wxString x = "hover text";
     const Row rows[] = {
-        {nullptr, MainTitle, x, x},
-        {&DravCfg::m_buttonSetKeys, x, KeysTitle, x},
-        {&DravCfg::m_buttonMore, x, x, OtherTitle},
-        {&DravCfg::m_buttonSelectSkin, x, x, x},
+        {PageId::Main, MainTitle, x, x},
+        {PageId::Keys, x, KeysTitle, x},
+        {PageId::Other, x, x, OtherTitle},
+        {PageId::Skin, x, x, x},
     };
     for (const Row& row : rows) {
-        if (row.open != nullptr) {
-            Click(w->*row.open);
+        if (row.page != PageId::Main) {
+            Click(OpenerOf(w, row.page));
         }
         for (wxStaticText* title :
-             {w->m_staticTextMainTitle, w->m_staticTextKeysTitle, w->m_staticTextOtherTitle}) {
+             {w->Main()->TitleLine(), w->Keys()->TitleLine(), w->Other()->TitleLine()}) {
             title->SetLabel(x);
         }
         FireTitleTimer(w);
-        EXPECT_EQ(row.main, w->m_staticTextMainTitle->GetLabel());
-        EXPECT_EQ(row.keys, w->m_staticTextKeysTitle->GetLabel());
-        EXPECT_EQ(row.other, w->m_staticTextOtherTitle->GetLabel());
-        EXPECT_FALSE(w->m_timerTitle.IsRunning());
-        if (row.open != nullptr) {
-            Click(w->m_panelKeys->IsShown()    ? w->m_buttonCloseKeys
-                  : w->m_panelOther->IsShown() ? static_cast<wxWindow*>(w->m_buttonCloseOther)
-                                               : w->m_bpButtonSkinLogo);
+        EXPECT_EQ(row.main, w->Main()->TitleLine()->GetLabel());
+        EXPECT_EQ(row.keys, w->Keys()->TitleLine()->GetLabel());
+        EXPECT_EQ(row.other, w->Other()->TitleLine()->GetLabel());
+        EXPECT_FALSE(w->TitleTimer().IsRunning());
+        if (row.page != PageId::Main) {
+            Click(w->Keys()->IsShown()    ? w->Keys()->CloseButton()
+                  : w->Other()->IsShown() ? static_cast<wxWindow*>(w->Other()->CloseButton())
+                                          : w->Skin()->Logo());
         }
     }
 }
@@ -352,21 +344,21 @@ TEST_F(NavigationTest, TitleTimerRestoresOnlyTheVisiblePagesTitle) {
 // text, and one restore follows, counted from the second click.
 TEST_F(NavigationTest, RightClicksOnTheBannerTogglePresentation) {
     Start("[Main]\r\nEnableModPresentation=1\r\n");
-    ASSERT_TRUE(ModSettings.EnableModPresentation);
-    SendMouse(w->m_bitmapMainHeader, wxEVT_RIGHT_DOWN);
-    EXPECT_FALSE(ModSettings.EnableModPresentation);
-    EXPECT_EQ("Mod Presentation Disabled", w->m_staticTextMainTitle->GetLabel());
-    EXPECT_TRUE(w->m_timerTitle.IsRunning());
+    ASSERT_TRUE(w->Settings().Record().EnableModPresentation);
+    SendMouse(w->Main()->Banner(), wxEVT_RIGHT_DOWN);
+    EXPECT_FALSE(w->Settings().Record().EnableModPresentation);
+    EXPECT_EQ("Mod Presentation Disabled", w->Main()->TitleLine()->GetLabel());
+    EXPECT_TRUE(w->TitleTimer().IsRunning());
 
-    SendMouse(w->m_bitmapMainHeader, wxEVT_RIGHT_DOWN);
-    EXPECT_TRUE(ModSettings.EnableModPresentation);
-    EXPECT_EQ("Mod Presentation Enabled", w->m_staticTextMainTitle->GetLabel());
-    EXPECT_TRUE(w->m_timerTitle.IsRunning());
-    EXPECT_TRUE(w->m_timerTitle.IsOneShot());
-    EXPECT_EQ(3500, w->m_timerTitle.GetInterval());
+    SendMouse(w->Main()->Banner(), wxEVT_RIGHT_DOWN);
+    EXPECT_TRUE(w->Settings().Record().EnableModPresentation);
+    EXPECT_EQ("Mod Presentation Enabled", w->Main()->TitleLine()->GetLabel());
+    EXPECT_TRUE(w->TitleTimer().IsRunning());
+    EXPECT_TRUE(w->TitleTimer().IsOneShot());
+    EXPECT_EQ(3500, w->TitleTimer().GetInterval());
 
     // The real timer, once.
-    EXPECT_TRUE(RunUntil([this] { return !w->m_timerTitle.IsRunning(); }, 10000));
-    EXPECT_EQ(MainTitle, w->m_staticTextMainTitle->GetLabel());
-    EXPECT_EQ(KeysTitle, w->m_staticTextKeysTitle->GetLabel());
+    EXPECT_TRUE(RunUntil([this] { return !w->TitleTimer().IsRunning(); }, 10000));
+    EXPECT_EQ(MainTitle, w->Main()->TitleLine()->GetLabel());
+    EXPECT_EQ(KeysTitle, w->Keys()->TitleLine()->GetLabel());
 }

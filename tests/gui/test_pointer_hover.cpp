@@ -6,76 +6,36 @@
 #include <wx/intl.h>
 #include <wx/listbox.h>
 #include <wx/panel.h>
+#include <wx/statbmp.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
-#include "dravelink_events/hover_texts.h"
 #include "gui_test_support.h"
-#include "main_window.h"
+#include "frame/main_frame.h"
+#include "pages/keys_page.h"
+#include "pages/main_page.h"
+#include "pages/other_page.h"
+#include "pages/skin_page.h"
 #include "settings/mod_settings.h"
-#include "window_ids.h"
 
 using namespace guitest;
-using namespace WindowId;
 
 namespace {
 
-// The described controls of each page, written out here rather than taken from the program's
-// table, so a control the table lost still fails. Every kind is there: check boxes, buttons,
-// drop-downs and labels.
-const std::vector<int> MainPageIds = {CheckEnableMod,
-                                      ButtonSetKeys,
-                                      ButtonMore,
-                                      CheckUseGamepad,
-                                      CheckSwapMode,
-                                      CheckPedPersonality,
-                                      CheckPossessCurse,
-                                      CheckInmortalPossessCurse,
-                                      CheckDeadEffect,
-                                      StaticTextDeadEffectSpeed,
-                                      ChoicePossessionMode,
-                                      CheckOldCJSwapFailAnim,
-                                      CheckSetLastSkinOnLoad,
-                                      CheckLegalAssassinMode,
-                                      CheckFlightFireEffect,
-                                      CheckFlightSetImmunities,
-                                      CheckCJPedBehaviorMode,
-                                      CheckRemovePedGenderLimits,
-                                      ButtonSelectSkin,
-                                      ButtonCredits,
-                                      ButtonSaveMain,
-                                      ButtonSaveCloseMain,
-                                      ButtonCloseMain};
-const std::vector<int> KeysPageIds = {
-    ChoiceSwapKey,           ChoiceDeadPossessionKey, ChoiceCJKey,
-    ChoiceFlightKey,         ChoiceFlightHighKey,     ChoiceIncreaseHeightKey,
-    ChoiceDecreaseHeightKey, ChoiceExitFlightModeKey, ButtonSaveKeys,
-    ButtonSaveCloseKeys,     ButtonCloseKeys};
-const std::vector<int> OtherPageIds = {StaticTextFlightSpeedMult,
-                                       StaticTextFlightDirectionLimit,
-                                       StaticTextFlightElevationMult,
-                                       StaticTextFlightHSFXEnabledAt,
-                                       StaticTextFlightDistGrndDSP,
-                                       CheckUseFlightCamera,
-                                       CheckPedMode18Plus,
-                                       ButtonSaveOther,
-                                       ButtonSaveCloseOther,
-                                       ButtonCloseOther};
-
-// Controls of the three pages that have no description: labels beside other controls, spin
-// fields, the text box, a line and the banners.
-const std::vector<int> UndescribedMainIds = {StaticTextPossessionMode, SpinDeadEffectSpeed,
-                                             StaticTextLastSkin,       TextLastSkin,
-                                             StaticLineMain16,         BitmapMainHeader};
-const std::vector<int> UndescribedKeysIds = {StaticTextSwapKey, StaticTextFlightKey,
-                                             StaticTextExitFlightModeKey, BitmapKeysHeader};
-const std::vector<int> UndescribedOtherIds = {SpinFlightSpeedMult, SpinFlightDistGrndDSP,
-                                              BitmapOtherHeader};
+// The help text of a described control, translated as the title shows it.
+wxString HelpTextOf(const Page* page, const wxWindow* control) {
+    for (const HelpText& help : page->HelpTexts()) {
+        if (help.control == control) {
+            return wxGetTranslation(help.text);
+        }
+    }
+    return {};
+}
 
 class PointerHoverTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ModSettings = ModSettingsRecord{};
         w = CreateShownWindow();
         ASSERT_TRUE(RunUntil([this] { return w->IsShownOnScreen(); }));
         RunFor(100);
@@ -83,25 +43,25 @@ protected:
     void TearDown() override { DestroyWindow(w); }
 
     wxString NormalTitle(const wxStaticText* title) const {
-        if (title == w->m_staticTextMainTitle) {
+        if (title == w->Main()->TitleLine()) {
             return _("Mod Options");
         }
-        if (title == w->m_staticTextKeysTitle) {
+        if (title == w->Keys()->TitleLine()) {
             return _("Configure the Dravelink: Korrith Mod keys");
         }
         return _("Other Options");
     }
     void ResetTitles() {
-        w->m_timerTitle.Stop();
+        w->TitleTimer().Stop();
         for (wxStaticText* title :
-             {w->m_staticTextMainTitle, w->m_staticTextKeysTitle, w->m_staticTextOtherTitle}) {
+             {w->Main()->TitleLine(), w->Keys()->TitleLine(), w->Other()->TitleLine()}) {
             title->SetLabel(NormalTitle(title));
         }
         seams.pauses.clear();
     }
     bool TitlesAreNormal() const {
         for (const wxStaticText* title :
-             {w->m_staticTextMainTitle, w->m_staticTextKeysTitle, w->m_staticTextOtherTitle}) {
+             {w->Main()->TitleLine(), w->Keys()->TitleLine(), w->Other()->TitleLine()}) {
             if (title->GetLabel() != NormalTitle(title)) {
                 return false;
             }
@@ -117,16 +77,15 @@ protected:
 
     // From a resting place on the page (its title line, which has no description of its own)
     // onto each control in turn; the page's title must show that control's text.
-    void WalkDescribed(const std::vector<int>& ids, wxStaticText* title) {
-        for (int id : ids) {
-            wxWindow* control = w->FindWindow(id);
-            ASSERT_NE(nullptr, control) << id;
-            SCOPED_TRACE(testing::Message() << "control " << id << " ("
+    void WalkDescribed(const Page* page) {
+        wxStaticText* title = page->TitleLine();
+        ASSERT_FALSE(page->HelpTexts().empty());
+        for (const HelpText& help : page->HelpTexts()) {
+            wxWindow* control = help.control;
+            SCOPED_TRACE(testing::Message() << "control " << control->GetId() << " ("
                                             << control->GetClassInfo()->GetClassName() << ")");
             ASSERT_TRUE(control->IsShownOnScreen());
-            const HoverText* entry = FindHoverText(id);
-            ASSERT_NE(nullptr, entry) << "no help text";
-            const wxString expected = wxGetTranslation(entry->text);
+            const wxString expected = wxGetTranslation(help.text);
 
             MovePointer(sim, ScreenCentre(title));
             ResetTitles();
@@ -134,8 +93,8 @@ protected:
 
             EXPECT_TRUE(RunUntil([&] { return title->GetLabel() == expected; }, 2000))
                 << "title shows: " << title->GetLabel();
-            EXPECT_TRUE(w->m_timerTitle.IsRunning());
-            EXPECT_EQ(4000, w->m_timerTitle.GetInterval());
+            EXPECT_TRUE(w->TitleTimer().IsRunning());
+            EXPECT_EQ(4000, w->TitleTimer().GetInterval());
             // One bound event for the entry, each paying the short pause.
             EXPECT_EQ(std::vector<unsigned>{10}, seams.pauses);
 
@@ -146,17 +105,16 @@ protected:
         }
     }
 
-    void WalkUndescribed(const std::vector<int>& ids, wxWindow* restingPlace) {
+    void WalkUndescribed(const std::vector<wxWindow*>& controls, wxWindow* restingPlace) {
         MovePointer(sim, ScreenCentre(restingPlace));
         ResetTitles();
-        for (int id : ids) {
-            wxWindow* control = w->FindWindow(id);
-            ASSERT_NE(nullptr, control) << id;
+        for (wxWindow* control : controls) {
+            const int id = control->GetId();
             ASSERT_TRUE(control->IsShownOnScreen()) << id;
             MovePointer(sim, ScreenCentre(control));
             RunFor(50);
             EXPECT_TRUE(TitlesAreNormal()) << id;
-            EXPECT_FALSE(w->m_timerTitle.IsRunning()) << id;
+            EXPECT_FALSE(w->TitleTimer().IsRunning()) << id;
             EXPECT_TRUE(seams.pauses.empty()) << id;
             MovePointer(sim, ScreenCentre(restingPlace));
         }
@@ -171,91 +129,106 @@ protected:
 } // namespace
 
 TEST_F(PointerHoverTest, EveryDescribedControlOfTheMainPageShowsItsText) {
-    WalkDescribed(MainPageIds, w->m_staticTextMainTitle);
+    WalkDescribed(w->Main());
 }
 
 TEST_F(PointerHoverTest, EveryDescribedControlOfTheKeysPageShowsItsText) {
-    ASSERT_NO_FATAL_FAILURE(OpenPage(w->m_buttonSetKeys, w->m_panelKeys));
-    WalkDescribed(KeysPageIds, w->m_staticTextKeysTitle);
+    ASSERT_NO_FATAL_FAILURE(OpenPage(w->Main()->SetKeysButton(), w->Keys()));
+    WalkDescribed(w->Keys());
 }
 
 TEST_F(PointerHoverTest, EveryDescribedControlOfTheOtherPageShowsItsText) {
-    ASSERT_NO_FATAL_FAILURE(OpenPage(w->m_buttonMore, w->m_panelOther));
-    WalkDescribed(OtherPageIds, w->m_staticTextOtherTitle);
+    ASSERT_NO_FATAL_FAILURE(OpenPage(w->Main()->MoreButton(), w->Other()));
+    WalkDescribed(w->Other());
 }
 
 TEST_F(PointerHoverTest, ControlsWithoutADescriptionShowNothing) {
-    WalkUndescribed(UndescribedMainIds, w->m_staticTextMainTitle);
-    ASSERT_NO_FATAL_FAILURE(OpenPage(w->m_buttonSetKeys, w->m_panelKeys));
-    WalkUndescribed(UndescribedKeysIds, w->m_staticTextKeysTitle);
-    Click(w->m_buttonCloseKeys);
-    ASSERT_NO_FATAL_FAILURE(OpenPage(w->m_buttonMore, w->m_panelOther));
-    WalkUndescribed(UndescribedOtherIds, w->m_staticTextOtherTitle);
+    // Labels beside other controls, spin fields, the text box, a line and the banners.
+    const MainPage* main = w->Main();
+    wxWindow* lastSkinLabel = main->LastSkinBox()->GetPrevSibling();
+    WalkUndescribed({main->ControlOf("PossessionMode")->GetPrevSibling(),
+                     main->ControlOf("DeadEffectSpeed"), lastSkinLabel, main->LastSkinBox(),
+                     lastSkinLabel->GetPrevSibling(), main->Banner()},
+                    main->TitleLine());
+    ASSERT_NO_FATAL_FAILURE(OpenPage(w->Main()->SetKeysButton(), w->Keys()));
+    const KeysPage* keys = w->Keys();
+    WalkUndescribed({keys->ControlOf("SwapKey")->GetPrevSibling(),
+                     keys->ControlOf("FlightKey")->GetPrevSibling(),
+                     keys->ControlOf("ExitFlightModeKey")->GetPrevSibling(), keys->Banner()},
+                    keys->TitleLine());
+    Click(w->Keys()->CloseButton());
+    ASSERT_NO_FATAL_FAILURE(OpenPage(w->Main()->MoreButton(), w->Other()));
+    const OtherPage* other = w->Other();
+    WalkUndescribed({other->ControlOf("FlightSpeedMult"), other->ControlOf("FlightDistGrndDSP"),
+                     other->Banner()},
+                    other->TitleLine());
 }
 
 TEST_F(PointerHoverTest, TheSkinPageShowsNothing) {
-    ASSERT_NO_FATAL_FAILURE(OpenPage(w->m_buttonSelectSkin, w->m_panelSkin));
+    ASSERT_NO_FATAL_FAILURE(OpenPage(w->Main()->SelectSkinButton(), w->Skin()));
     ASSERT_TRUE(RunUntil([this] {
-        return w->m_listSkins->IsShownOnScreen() && w->m_bpButtonSkinPreview->IsShownOnScreen();
+        return w->Skin()->SkinList()->IsShownOnScreen() && w->Skin()->Preview()->IsShownOnScreen();
     }));
-    WalkUndescribed({BpButtonSkinLogo, StaticTextSkinTitle, StaticTextSkinHelp, StaticTextPedType,
-                     ChoicePedType, StaticTextSkinSelector, ListSkins, BpButtonSkinPreview},
-                    w->m_staticTextSkinTitle);
+    const wxWindowList& all = w->Skin()->GetChildren();
+    WalkUndescribed(std::vector<wxWindow*>(all.begin(), all.end()), w->Skin()->Heading());
 }
 
 // Leaving the main page's footer buttons restarts the count without a text; the keys page's
 // buttons of the same names report only their entry.
 TEST_F(PointerHoverTest, LeavingTheMainFooterButtonsRestartsTheCount) {
-    for (wxWindow* button : {static_cast<wxWindow*>(w->m_buttonSaveMain),
-                             static_cast<wxWindow*>(w->m_buttonSaveCloseMain),
-                             static_cast<wxWindow*>(w->m_buttonCloseMain)}) {
+    for (wxWindow* button : {static_cast<wxWindow*>(w->Main()->SaveButton()),
+                             static_cast<wxWindow*>(w->Main()->SaveAndCloseButton()),
+                             static_cast<wxWindow*>(w->Main()->CloseButton())}) {
         SCOPED_TRACE(button->GetId());
         MovePointer(sim, ScreenCentre(button));
-        const wxString shown = w->m_staticTextMainTitle->GetLabel();
-        w->m_timerTitle.Stop();
+        const wxString shown = w->Main()->TitleLine()->GetLabel();
+        w->TitleTimer().Stop();
         seams.pauses.clear();
 
-        MovePointer(sim, ScreenCentre(w->m_staticTextMainTitle));
+        MovePointer(sim, ScreenCentre(w->Main()->TitleLine()));
 
-        EXPECT_EQ(shown, w->m_staticTextMainTitle->GetLabel());
-        EXPECT_TRUE(w->m_timerTitle.IsRunning());
-        EXPECT_EQ(4000, w->m_timerTitle.GetInterval());
+        EXPECT_EQ(shown, w->Main()->TitleLine()->GetLabel());
+        EXPECT_TRUE(w->TitleTimer().IsRunning());
+        EXPECT_EQ(4000, w->TitleTimer().GetInterval());
         EXPECT_EQ(std::vector<unsigned>{10}, seams.pauses);
     }
-    ASSERT_NO_FATAL_FAILURE(OpenPage(w->m_buttonSetKeys, w->m_panelKeys));
-    MovePointer(sim, ScreenCentre(w->m_buttonSaveKeys));
-    w->m_timerTitle.Stop();
+    ASSERT_NO_FATAL_FAILURE(OpenPage(w->Main()->SetKeysButton(), w->Keys()));
+    MovePointer(sim, ScreenCentre(w->Keys()->SaveButton()));
+    w->TitleTimer().Stop();
     seams.pauses.clear();
-    MovePointer(sim, ScreenCentre(w->m_staticTextKeysTitle));
-    EXPECT_FALSE(w->m_timerTitle.IsRunning());
+    MovePointer(sim, ScreenCentre(w->Keys()->TitleLine()));
+    EXPECT_FALSE(w->TitleTimer().IsRunning());
     EXPECT_TRUE(seams.pauses.empty());
 }
 
 // Labels and drop-downs get their entries from the pointer's motion on GTK: going onto the
 // undescribed control beside one and back is a second entry, and the neighbour adds nothing.
 TEST_F(PointerHoverTest, ComingBackToALabelOrDropDownIsANewEntry) {
+    wxWindow* speed = w->Main()->ControlOf("DeadEffectSpeed");
+    wxWindow* mode = w->Main()->ControlOf("PossessionMode");
     const struct {
-        int described;
-        int neighbour;
+        wxWindow* described;
+        wxWindow* neighbour;
     } cases[] = {
-        {StaticTextDeadEffectSpeed, SpinDeadEffectSpeed},
-        {ChoicePossessionMode, StaticTextPossessionMode},
+        {speed->GetPrevSibling(), speed},
+        {mode, mode->GetPrevSibling()},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.described);
-        MovePointer(sim, ScreenCentre(w->m_staticTextMainTitle));
+        SCOPED_TRACE(c.described->GetId());
+        MovePointer(sim, ScreenCentre(w->Main()->TitleLine()));
         ResetTitles();
-        const wxString text = wxGetTranslation(FindHoverText(c.described)->text);
+        const wxString text = HelpTextOf(w->Main(), c.described);
+        ASSERT_FALSE(text.empty());
 
-        MovePointer(sim, ScreenCentre(w->FindWindow(c.described)));
-        EXPECT_TRUE(RunUntil([&] { return w->m_staticTextMainTitle->GetLabel() == text; }, 2000));
-        MovePointer(sim, ScreenCentre(w->FindWindow(c.neighbour)));
+        MovePointer(sim, ScreenCentre(c.described));
+        EXPECT_TRUE(RunUntil([&] { return w->Main()->TitleLine()->GetLabel() == text; }, 2000));
+        MovePointer(sim, ScreenCentre(c.neighbour));
         EXPECT_EQ(std::vector<unsigned>{10}, seams.pauses);
-        w->m_timerTitle.Stop();
-        MovePointer(sim, ScreenCentre(w->FindWindow(c.described)));
+        w->TitleTimer().Stop();
+        MovePointer(sim, ScreenCentre(c.described));
 
-        EXPECT_EQ(text, w->m_staticTextMainTitle->GetLabel());
+        EXPECT_EQ(text, w->Main()->TitleLine()->GetLabel());
         EXPECT_EQ((std::vector<unsigned>{10, 10}), seams.pauses);
-        EXPECT_TRUE(w->m_timerTitle.IsRunning());
+        EXPECT_TRUE(w->TitleTimer().IsRunning());
     }
 }

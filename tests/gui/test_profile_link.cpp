@@ -3,7 +3,11 @@
 #include <wx/msgdlg.h>
 
 #include "gui_test_support.h"
-#include "main_window.h"
+#include "frame/main_frame.h"
+#include "pages/keys_page.h"
+#include "pages/main_page.h"
+#include "pages/other_page.h"
+#include "pages/skin_page.h"
 #include "settings/mod_settings.h"
 
 using namespace guitest;
@@ -12,10 +16,7 @@ namespace {
 
 class ProfileLinkTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ModSettings = ModSettingsRecord{};
-        w = CreateShownWindow();
-    }
+    void SetUp() override { w = CreateShownWindow(); }
     void TearDown() override { DestroyWindow(w); }
 
     SeamRecorder seams;
@@ -26,7 +27,7 @@ protected:
 } // namespace
 
 TEST_F(ProfileLinkTest, YesOpensTheProfileAddressOnce) {
-    wxTEST_DIALOG(Click(w->m_buttonCredits),
+    wxTEST_DIALOG(Click(w->Main()->CreditsButton()),
                   wxExpectModal<wxMessageDialog>(wxYES).Describe("profile question"));
     EXPECT_EQ(std::vector<std::string>{"https://www.fennomod.example/profile/Dravelink"},
               seams.openedAddresses);
@@ -53,6 +54,6 @@ TEST_F(ProfileLinkTest, AsksFirstAndNoOpensNothing) {
     private:
         DravCfg* m_parent;
     };
-    wxTEST_DIALOG(Click(w->m_buttonCredits), Expect(w));
+    wxTEST_DIALOG(Click(w->Main()->CreditsButton()), Expect(w));
     EXPECT_TRUE(seams.openedAddresses.empty());
 }

@@ -4,8 +4,12 @@
 #include <wx/mstream.h>
 
 #include "gui_test_support.h"
-#include "main_window.h"
-#include "pictures.h"
+#include "frame/main_frame.h"
+#include "pages/keys_page.h"
+#include "pages/main_page.h"
+#include "pages/other_page.h"
+#include "pages/skin_page.h"
+#include "resources/pictures.h"
 #include "resources/embedded_resources.h"
 
 namespace {
@@ -46,10 +50,10 @@ TEST(Resources, WindowPicturesDecodeToTheirSizeAndFormat) {
         EXPECT_EQ(wxSize(c.width, c.height), image.GetSize()) << c.name;
         EXPECT_EQ(std::make_pair(8, c.pngColourType), PngFormat(res)) << c.name;
     }
-    EXPECT_EQ(wxSize(530, 120), DravCfg::MainBannerBitmap().GetSize());
-    EXPECT_EQ(wxSize(198, 360), DravCfg::PlaceholderBitmap().GetSize());
+    EXPECT_EQ(wxSize(530, 120), MainBannerBitmap().GetSize());
+    EXPECT_EQ(wxSize(198, 360), PlaceholderBitmap().GetSize());
     // Decoded once: every call hands out the same bitmap.
-    EXPECT_EQ(&DravCfg::SkinStripBitmap(), &DravCfg::SkinStripBitmap());
+    EXPECT_EQ(&SkinStripBitmap(), &SkinStripBitmap());
 }
 
 TEST(Resources, EverySkinPictureDecodesAsA198By360PalettePng) {

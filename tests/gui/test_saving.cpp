@@ -17,7 +17,11 @@
 #include <wx/uiaction.h>
 
 #include "gui_test_support.h"
-#include "main_window.h"
+#include "frame/main_frame.h"
+#include "pages/keys_page.h"
+#include "pages/main_page.h"
+#include "pages/other_page.h"
+#include "pages/skin_page.h"
 #include "settings/ini_file.h"
 #include "settings/mod_settings.h"
 
@@ -61,7 +65,6 @@ void PrintTo(const Titles& t, std::ostream* os) {
 class SavingTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ModSettings = ModSettingsRecord{};
         // Out of the window's way, so no hover text or hover pause gets in.
         wxUIActionSimulator().MouseMove(0, 0);
         seams.duringPause = [this](unsigned ms) {
@@ -82,8 +85,8 @@ protected:
         w = CreateShownWindow();
     }
     Titles CurrentTitles() const {
-        return {w->m_staticTextMainTitle->GetLabel(), w->m_staticTextKeysTitle->GetLabel(),
-                w->m_staticTextOtherTitle->GetLabel()};
+        return {w->Main()->TitleLine()->GetLabel(), w->Keys()->TitleLine()->GetLabel(),
+                w->Other()->TitleLine()->GetLabel()};
     }
     bool Closed() {
         if (!RunUntil([] { return wxTopLevelWindows.empty(); }, 2000)) {
@@ -111,9 +114,7 @@ void Choose(wxChoice* choice, int position) {
 // A click with the pointer, through the X server.
 void RealClick(wxWindow* control) {
     wxUIActionSimulator pointer;
-    const wxRect area = control->GetScreenRect();
-    pointer.MouseMove(area.GetPosition() + area.GetSize() / 2);
-    RunFor(50);
+    MovePointer(pointer, ScreenCentre(control));
     pointer.MouseClick();
 }
 
@@ -122,29 +123,30 @@ void RealClick(wxWindow* control) {
 // The typical use, with the pointer and the keyboard: "Flight Key" to "Jump", commit, save.
 TEST_F(SavingTest, TypicalUseWritesTheNewKeyAndKeepsEverythingElse) {
     Start(DefaultSettingsText());
-    RealClick(w->m_buttonSetKeys);
-    ASSERT_TRUE(RunUntil([this] { return w->m_panelKeys->IsShown() && w->IsShown(); }));
+    RealClick(w->Main()->SetKeysButton());
+    ASSERT_TRUE(RunUntil([this] { return w->Keys()->IsShown() && w->IsShown(); }));
 
-    w->m_choiceFlightKey->SetFocus();
-    ASSERT_TRUE(RunUntil([this] { return wxWindow::FindFocus() == w->m_choiceFlightKey; }));
+    w->Keys()->ControlFor<wxChoice>("FlightKey")->SetFocus();
+    ASSERT_TRUE(RunUntil(
+        [this] { return wxWindow::FindFocus() == w->Keys()->ControlFor<wxChoice>("FlightKey"); }));
     EXPECT_TRUE(wxUIActionSimulator().Select("Jump"));
-    ASSERT_EQ(7, w->m_choiceFlightKey->GetSelection());
+    ASSERT_EQ(7, w->Keys()->ControlFor<wxChoice>("FlightKey")->GetSelection());
 
-    RealClick(w->m_buttonSaveCloseKeys);
-    ASSERT_TRUE(RunUntil([this] { return w->m_panelMain->IsShown() && w->IsShown(); }));
-    EXPECT_EQ(7, ModSettings.FlightKey);
+    RealClick(w->Keys()->SaveAndCloseButton());
+    ASSERT_TRUE(RunUntil([this] { return w->Main()->IsShown() && w->IsShown(); }));
+    EXPECT_EQ(7, w->Settings().Record().FlightKey);
     EXPECT_EQ(DefaultSettingsText(), game.readSettings()) << "a commit writes nothing";
-    EXPECT_EQ(w->PageWindowSize(w->m_panelMain, {600, 385}), w->GetSize());
+    EXPECT_EQ(w->PageWindowSize(*w->Main(), {600, 385}), w->GetSize());
 
-    RealClick(w->m_buttonSaveMain);
+    RealClick(w->Main()->SaveButton());
     ASSERT_TRUE(RunUntil([this] { return pauses.size() == 2; }));
     EXPECT_EQ(DefaultWith({{"FlightKey=16", "FlightKey=14"}}), game.readSettings());
     EXPECT_EQ((std::vector<unsigned>{500, 1000}), pauses);
     EXPECT_EQ(SavedInMemory, titlesDuringPauses[0].keys);
     EXPECT_EQ(Writing, titlesDuringPauses[1].main);
-    RunUntil([this] { return w->m_staticTextMainTitle->GetLabel() == Saved; });
-    EXPECT_TRUE(w->m_timerTitle.IsRunning());
-    EXPECT_EQ(3500, w->m_timerTitle.GetInterval());
+    EXPECT_TRUE(RunUntil([this] { return w->Main()->TitleLine()->GetLabel() == Saved; }));
+    EXPECT_TRUE(w->TitleTimer().IsRunning());
+    EXPECT_EQ(3500, w->TitleTimer().GetInterval());
 }
 
 // With the tool open another program (the mod's in-game options panel) changes two keys and
@@ -165,25 +167,26 @@ TEST_F(SavingTest, ASaveKeepsWhatAnotherProgramChangedMeanwhile) {
         "; set in the game\r\n";
     ASSERT_EQ(theirs, game.readSettings());
 
-    RealClick(w->m_checkUseGamepad);
-    ASSERT_TRUE(RunUntil([this] { return w->m_checkUseGamepad->GetValue(); }));
-    RealClick(w->m_buttonSaveMain);
+    RealClick(w->Main()->ControlFor<wxCheckBox>("UseGamepad"));
+    ASSERT_TRUE(
+        RunUntil([this] { return w->Main()->ControlFor<wxCheckBox>("UseGamepad")->GetValue(); }));
+    RealClick(w->Main()->SaveButton());
     ASSERT_TRUE(RunUntil([this] { return pauses.size() == 1; }));
     const std::string both = DefaultWith({{"UseGamepad=0", "UseGamepad=1"},
                                           {"SwapMode=1", "SwapMode=0"},
                                           {"FlightKey=16", "FlightKey=14"}}) +
                              "; set in the game\r\n";
     EXPECT_EQ(both, game.readSettings());
-    EXPECT_EQ(KeptTheirs, w->m_staticTextMainTitle->GetLabel());
-    EXPECT_TRUE(w->m_checkUseGamepad->GetValue());
-    EXPECT_FALSE(w->m_checkSwapMode->GetValue());
-    EXPECT_EQ("Jump", w->m_choiceFlightKey->GetStringSelection());
-    EXPECT_EQ(7, ModSettings.FlightKey);
+    EXPECT_EQ(KeptTheirs, w->Main()->TitleLine()->GetLabel());
+    EXPECT_TRUE(w->Main()->ControlFor<wxCheckBox>("UseGamepad")->GetValue());
+    EXPECT_FALSE(w->Main()->ControlFor<wxCheckBox>("SwapMode")->GetValue());
+    EXPECT_EQ("Jump", w->Keys()->ControlFor<wxChoice>("FlightKey")->GetStringSelection());
+    EXPECT_EQ(7, w->Settings().Record().FlightKey);
 
     // Nothing changed since: a plain save, which now writes the values taken from the file.
-    Click(w->m_buttonSaveMain);
+    Click(w->Main()->SaveButton());
     EXPECT_EQ(both, game.readSettings());
-    EXPECT_EQ(Saved, w->m_staticTextMainTitle->GetLabel());
+    EXPECT_EQ(Saved, w->Main()->TitleLine()->GetLabel());
 }
 
 // Which pauses each save button makes, what the title lines show during them and after,
@@ -191,8 +194,8 @@ TEST_F(SavingTest, ASaveKeepsWhatAnotherProgramChangedMeanwhile) {
 TEST_F(SavingTest, EachSaveButtonPausesAndReportsInItsOwnTitle) {
     struct Row {
         const char* name;
-        wxButton* DravCfg::*open; // nullptr: the main page
-        wxButton* DravCfg::*button;
+        PageId page;
+        wxButton* (*button)(DravCfg*);
         std::vector<unsigned> pauses;
         std::vector<Titles> during;
         Titles after;
@@ -202,48 +205,48 @@ TEST_F(SavingTest, EachSaveButtonPausesAndReportsInItsOwnTitle) {
     const wxString x = "hover text";
     const Row rows[] = {
         {"main Save",
-         nullptr,
-         &DravCfg::m_buttonSaveMain,
+         PageId::Main,
+         [](DravCfg* d) { return d->Main()->SaveButton(); },
          {1000},
          {{Writing, x, x}},
          {Saved, x, x},
          true,
          false},
         {"keys Save",
-         &DravCfg::m_buttonSetKeys,
-         &DravCfg::m_buttonSaveKeys,
+         PageId::Keys,
+         [](DravCfg* d) { return d->Keys()->SaveButton(); },
          {1000},
          {{Writing, x, x}},
          {Saved, x, x},
          true,
          false},
         {"other Save",
-         &DravCfg::m_buttonMore,
-         &DravCfg::m_buttonSaveOther,
+         PageId::Other,
+         [](DravCfg* d) { return d->Other()->SaveButton(); },
          {1000},
          {{Writing, x, x}},
          {Saved, x, x},
          true,
          false},
         {"keys Save and Close",
-         &DravCfg::m_buttonSetKeys,
-         &DravCfg::m_buttonSaveCloseKeys,
+         PageId::Keys,
+         [](DravCfg* d) { return d->Keys()->SaveAndCloseButton(); },
          {500},
          {{x, SavedInMemory, x}},
          {MainTitle, KeysTitle, x},
          false,
          false},
         {"other Save and Close",
-         &DravCfg::m_buttonMore,
-         &DravCfg::m_buttonSaveCloseOther,
+         PageId::Other,
+         [](DravCfg* d) { return d->Other()->SaveAndCloseButton(); },
          {500},
          {{x, x, SavedInMemory}},
          {MainTitle, x, OtherTitle},
          false,
          false},
         {"main Save and Close",
-         nullptr,
-         &DravCfg::m_buttonSaveCloseMain,
+         PageId::Main,
+         [](DravCfg* d) { return d->Main()->SaveAndCloseButton(); },
          {1000, 500},
          {{Writing, x, x}, {Saved, x, x}},
          {Saved, x, x},
@@ -252,22 +255,21 @@ TEST_F(SavingTest, EachSaveButtonPausesAndReportsInItsOwnTitle) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        ModSettings = ModSettingsRecord{};
         Start(DefaultSettingsText());
-        if (row.open != nullptr) {
-            Click(w->*row.open);
+        if (row.page != PageId::Main) {
+            Click(OpenerOf(w, row.page));
         }
         for (wxStaticText* title :
-             {w->m_staticTextMainTitle, w->m_staticTextKeysTitle, w->m_staticTextOtherTitle}) {
+             {w->Main()->TitleLine(), w->Keys()->TitleLine(), w->Other()->TitleLine()}) {
             title->SetLabel(x);
         }
         pauses.clear();
         titlesDuringPauses.clear();
-        Click(w->*row.button);
+        Click(row.button(w));
         EXPECT_EQ(row.pauses, pauses);
         EXPECT_EQ(row.during, titlesDuringPauses);
         EXPECT_EQ(row.after, CurrentTitles());
-        EXPECT_EQ(row.titleTimer, w->m_timerTitle.IsRunning());
+        EXPECT_EQ(row.titleTimer, w->TitleTimer().IsRunning());
         if (row.closes) {
             EXPECT_FALSE(w->IsShown());
             EXPECT_TRUE(Closed());
@@ -281,15 +283,16 @@ TEST_F(SavingTest, EachSaveButtonPausesAndReportsInItsOwnTitle) {
 
 TEST_F(SavingTest, SaveOnTheKeysPageWritesTheCommittedKeyNotTheVisibleOne) {
     Start(DefaultWith({{"FlightKey=16", "FlightKey=18"}})); // "Crouch", position 10
-    Click(w->m_buttonSetKeys);
-    Choose(w->m_choiceFlightKey, 7);
-    Click(w->m_buttonSaveKeys);
+    Click(w->Main()->SetKeysButton());
+    Choose(w->Keys()->ControlFor<wxChoice>("FlightKey"), 7);
+    Click(w->Keys()->SaveButton());
     EXPECT_EQ(DefaultWith({{"FlightKey=16", "FlightKey=18"}}), game.readSettings());
-    EXPECT_EQ(7, w->m_choiceFlightKey->GetSelection()) << "the page stays as it is";
-    EXPECT_TRUE(w->m_panelKeys->IsShown());
+    EXPECT_EQ(7, w->Keys()->ControlFor<wxChoice>("FlightKey")->GetSelection())
+        << "the page stays as it is";
+    EXPECT_TRUE(w->Keys()->IsShown());
 
-    Click(w->m_buttonSaveCloseKeys);
-    Click(w->m_buttonSaveMain);
+    Click(w->Keys()->SaveAndCloseButton());
+    Click(w->Main()->SaveButton());
     EXPECT_EQ(DefaultWith({{"FlightKey=16", "FlightKey=14"}}), game.readSettings());
 }
 
@@ -299,16 +302,16 @@ TEST_F(SavingTest, FlightDecimalsAreWrittenAsReadUntilCommitted) {
     Start(DefaultWith({{"DeadEffectSpeed=0.2", "DeadEffectSpeed=0.37"},
                        {"FlightSpeedMult=2.0", "FlightSpeedMult=2.37"},
                        {"FlightDistGrndDSP=-4.0", "FlightDistGrndDSP=-4"}}));
-    Click(w->m_buttonSaveMain);
+    Click(w->Main()->SaveButton());
     EXPECT_EQ(DefaultWith({{"DeadEffectSpeed=0.2", "DeadEffectSpeed=0.4"},
                            {"FlightSpeedMult=2.0", "FlightSpeedMult=2.37"},
                            {"FlightDistGrndDSP=-4.0", "FlightDistGrndDSP=-4"}}),
               game.readSettings());
 
-    Click(w->m_buttonMore);
-    Click(w->m_buttonSaveCloseOther);
-    EXPECT_EQ("2.4", ModSettings.FlightSpeedMult);
-    Click(w->m_buttonSaveMain);
+    Click(w->Main()->MoreButton());
+    Click(w->Other()->SaveAndCloseButton());
+    EXPECT_EQ("2.4", w->Settings().Record().FlightSpeedMult);
+    Click(w->Main()->SaveButton());
     EXPECT_EQ(DefaultWith({{"DeadEffectSpeed=0.2", "DeadEffectSpeed=0.4"},
                            {"FlightSpeedMult=2.0", "FlightSpeedMult=2.4"}}),
               game.readSettings());
@@ -320,7 +323,7 @@ TEST_F(SavingTest, FirstSaveWithoutAFileWritesTheInitialValues) {
     GameFolder bare({.settingsFile = false});
     wxTEST_DIALOG(w = CreateShownWindow(), wxExpectModal<wxMessageDialog>(wxNO));
     ASSERT_FALSE(fs::exists(bare.settingsFile()));
-    Click(w->m_buttonSaveMain);
+    Click(w->Main()->SaveButton());
 
     const std::string text = bare.readSettings();
     EXPECT_EQ(std::string::npos, text.find('#'));
@@ -397,7 +400,6 @@ TEST_F(SavingTest, AFailedWriteIsReportedAndTheWindowStays) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        ModSettings = ModSettingsRecord{};
         GameFolder broken(row.folder);
         if (row.folder.cleoFolder) {
             fs::create_directory(broken.settingsFile());
@@ -409,11 +411,11 @@ TEST_F(SavingTest, AFailedWriteIsReportedAndTheWindowStays) {
             wxTEST_DIALOG(w = CreateShownWindow(), wxExpectModal<wxMessageDialog>(wxNO));
         }
 
-        for (wxButton* button : {w->m_buttonSaveMain, w->m_buttonSaveCloseMain}) {
+        for (wxButton* button : {w->Main()->SaveButton(), w->Main()->SaveAndCloseButton()}) {
             log.errors.clear();
             pauses.clear();
             Click(button);
-            EXPECT_EQ(NotSaved, w->m_staticTextMainTitle->GetLabel());
+            EXPECT_EQ(NotSaved, w->Main()->TitleLine()->GetLabel());
             ASSERT_EQ(1u, log.errors.size());
             EXPECT_NE(std::string::npos,
                       log.errors[0].find((broken.root / "cleo" / "dravelink.ini").string()))
@@ -422,14 +424,13 @@ TEST_F(SavingTest, AFailedWriteIsReportedAndTheWindowStays) {
             EXPECT_EQ(std::vector<unsigned>{1000}, pauses);
             EXPECT_TRUE(w->IsShown());
         }
-        RunFor(50);
-        if (wxTopLevelWindows.empty()) {
+        if (RunUntil([] { return wxTopLevelWindows.empty(); }, 200)) {
             w = nullptr;
             FAIL() << "the window closed after a failed write";
         }
 
         row.mend(broken.settingsFile());
-        Click(w->m_buttonSaveCloseMain);
+        Click(w->Main()->SaveAndCloseButton());
         EXPECT_TRUE(Closed());
         EXPECT_TRUE(fs::is_regular_file(broken.settingsFile()));
     }
@@ -442,11 +443,11 @@ TEST_F(SavingTest, AGermanLocaleStillWritesPoints) {
         GTEST_SKIP() << "the de_DE.UTF-8 locale is not installed (locale-gen)";
     }
     Start(DefaultSettingsText());
-    EXPECT_EQ(0.2, w->m_spinDeadEffectSpeed->GetValue());
-    Click(w->m_buttonMore);
-    w->m_spinFlightSpeedMult->SetValue(2.5);
-    Click(w->m_buttonSaveCloseOther);
-    Click(w->m_buttonSaveMain);
+    EXPECT_EQ(0.2, w->Main()->ControlFor<wxSpinCtrlDouble>("DeadEffectSpeed")->GetValue());
+    Click(w->Main()->MoreButton());
+    w->Other()->ControlFor<wxSpinCtrlDouble>("FlightSpeedMult")->SetValue(2.5);
+    Click(w->Other()->SaveAndCloseButton());
+    Click(w->Main()->SaveButton());
     std::setlocale(LC_ALL, previous.c_str());
     EXPECT_EQ(DefaultWith({{"FlightSpeedMult=2.0", "FlightSpeedMult=2.5"}}), game.readSettings());
 }
@@ -464,7 +465,7 @@ TEST_F(SavingTest, StatusTextsAreOnScreenDuringThePauses) {
         const std::string command = "import -window root '" + shot.string() + "'";
         EXPECT_EQ(0, std::system(command.c_str()));
         const wxImage screen(shot.string(), wxBITMAP_TYPE_PNG);
-        const wxImage title = screen.GetSubImage(w->m_staticTextMainTitle->GetScreenRect());
+        const wxImage title = screen.GetSubImage(w->Main()->TitleLine()->GetScreenRect());
         return std::string(reinterpret_cast<const char*>(title.GetData()),
                            std::size_t(title.GetWidth()) * title.GetHeight() * 3);
     };
@@ -476,16 +477,17 @@ TEST_F(SavingTest, StatusTextsAreOnScreenDuringThePauses) {
         }
         return light;
     };
-    RunUntil([this] { return w->m_staticTextMainTitle->IsShownOnScreen(); });
-    RunFor(200);
-    const std::string modOptions = titleOnScreen();
+    ASSERT_TRUE(RunUntil([this] { return w->Main()->TitleLine()->IsShownOnScreen(); }));
+    // Painted once the title's text is on the screen.
+    std::string modOptions;
+    ASSERT_TRUE(RunUntil([&] { return lightPixels(modOptions = titleOnScreen()) > 0; }));
     std::vector<std::string> duringPauses;
     seams.duringPause = [&](unsigned ms) {
         if (ms != HoverPauseMs) {
             duringPauses.push_back(titleOnScreen());
         }
     };
-    Click(w->m_buttonSaveCloseMain);
+    Click(w->Main()->SaveAndCloseButton());
     EXPECT_TRUE(Closed());
     ASSERT_EQ(2u, duringPauses.size());
     // "Writing the dravelink.ini file..." has about three times the ink of "Mod Options".

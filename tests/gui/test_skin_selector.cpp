@@ -11,8 +11,12 @@
 #include <wx/tooltip.h>
 
 #include "gui_test_support.h"
-#include "main_window.h"
-#include "pictures.h"
+#include "frame/main_frame.h"
+#include "pages/keys_page.h"
+#include "pages/main_page.h"
+#include "pages/other_page.h"
+#include "pages/skin_page.h"
+#include "resources/pictures.h"
 #include "settings/mod_settings.h"
 
 using namespace guitest;
@@ -36,7 +40,6 @@ std::string SettingsWithSkin(int lastSkin, const std::string& lastSPSkin) {
 
 class SkinSelectorTest : public ::testing::Test {
 protected:
-    void SetUp() override { ModSettings = ModSettingsRecord{}; }
     void TearDown() override {
         if (w != nullptr) {
             DestroyWindow(w);
@@ -49,27 +52,27 @@ protected:
 
     // As the controls report the user's choice: selection first, then the event.
     void ChoosePedType(int type) {
-        w->m_choicePedType->SetSelection(type);
-        wxCommandEvent event(wxEVT_CHOICE, w->m_choicePedType->GetId());
+        w->Skin()->PedTypeChoice()->SetSelection(type);
+        wxCommandEvent event(wxEVT_CHOICE, w->Skin()->PedTypeChoice()->GetId());
         event.SetInt(type);
-        event.SetString(w->m_choicePedType->GetString(type));
-        event.SetEventObject(w->m_choicePedType);
-        w->m_choicePedType->GetEventHandler()->ProcessEvent(event);
+        event.SetString(w->Skin()->PedTypeChoice()->GetString(type));
+        event.SetEventObject(w->Skin()->PedTypeChoice());
+        w->Skin()->PedTypeChoice()->GetEventHandler()->ProcessEvent(event);
     }
     void SelectEntry(int position) {
-        w->m_listSkins->SetSelection(position);
-        wxCommandEvent event(wxEVT_LISTBOX, w->m_listSkins->GetId());
+        w->Skin()->SkinList()->SetSelection(position);
+        wxCommandEvent event(wxEVT_LISTBOX, w->Skin()->SkinList()->GetId());
         event.SetInt(position);
-        event.SetEventObject(w->m_listSkins);
-        w->m_listSkins->GetEventHandler()->ProcessEvent(event);
+        event.SetEventObject(w->Skin()->SkinList());
+        w->Skin()->SkinList()->GetEventHandler()->ProcessEvent(event);
     }
     void OpenPage() {
-        Click(w->m_buttonSelectSkin);
-        ASSERT_TRUE(w->m_panelSkin->IsShown());
+        Click(w->Main()->SelectSkinButton());
+        ASSERT_TRUE(w->Skin()->IsShown());
     }
 
     ::testing::AssertionResult PreviewShows(const char* pictureName) const {
-        const wxImage shown = w->m_bpButtonSkinPreview->GetBitmap().ConvertToImage();
+        const wxImage shown = w->Skin()->Preview()->GetBitmap().ConvertToImage();
         const wxImage expected = LoadPngResource(pictureName).ConvertToImage();
         if (!shown.IsOk() || !expected.IsOk()) {
             return ::testing::AssertionFailure() << "no picture to compare";
@@ -82,13 +85,13 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
-    std::string Box() const { return w->m_textLastSkin->GetValue().utf8_string(); }
+    std::string Box() const { return w->Main()->LastSkinBox()->GetValue().utf8_string(); }
     std::string BoxTip() const {
-        wxToolTip* tip = w->m_textLastSkin->GetToolTip();
+        wxToolTip* tip = w->Main()->LastSkinBox()->GetToolTip();
         return tip != nullptr ? tip->GetTip().utf8_string() : std::string();
     }
     std::string Entry(int position) const {
-        return w->m_listSkins->GetString(position).utf8_string();
+        return w->Skin()->SkinList()->GetString(position).utf8_string();
     }
 
     GameFolder game;
@@ -114,19 +117,19 @@ TEST_F(SkinSelectorTest, ChoosingAPedTypeFillsTheListAndShowsTheFirstPicture) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
-        SelectEntry(int(w->m_listSkins->GetCount()) - 1); // something else browsed before
+        SelectEntry(int(w->Skin()->SkinList()->GetCount()) - 1); // something else browsed before
         ChoosePedType(c.type);
-        ASSERT_EQ(c.count, w->m_listSkins->GetCount());
+        ASSERT_EQ(c.count, w->Skin()->SkinList()->GetCount());
         EXPECT_EQ(c.first, Entry(0));
         EXPECT_EQ(c.last, Entry(int(c.count) - 1));
-        EXPECT_EQ(0, w->m_listSkins->GetSelection());
+        EXPECT_EQ(0, w->Skin()->SkinList()->GetSelection());
         EXPECT_TRUE(PreviewShows(c.picture));
     }
     EXPECT_FALSE(PreviewShows("SKIN001")) << "the comparison does not tell pictures apart";
     // Browsing is not accepting.
     EXPECT_EQ("0 [PLAYER]", Box());
-    EXPECT_EQ(0, ModSettings.LastSkin);
-    EXPECT_EQ("ANDRE", ModSettings.LastSPSkin);
+    EXPECT_EQ(0, w->Settings().Record().LastSkin);
+    EXPECT_EQ("ANDRE", w->Settings().Record().LastSPSkin);
 }
 
 TEST_F(SkinSelectorTest, SelectingAnEntryShowsItsPicture) {
@@ -146,15 +149,15 @@ TEST_F(SkinSelectorTest, SelectingAnEntryShowsItsPicture) {
         EXPECT_TRUE(PreviewShows(c.picture)) << c.type << "/" << c.position;
     }
     EXPECT_EQ("0 [PLAYER]", Box());
-    EXPECT_EQ(0, ModSettings.LastSkin);
-    EXPECT_EQ("ANDRE", ModSettings.LastSPSkin);
+    EXPECT_EQ(0, w->Settings().Record().LastSkin);
+    EXPECT_EQ("ANDRE", w->Settings().Record().LastSPSkin);
 }
 
 TEST_F(SkinSelectorTest, SelectingThePlayerEntryChangesNothing) {
     Start();
     ASSERT_NO_FATAL_FAILURE(OpenPage());
     ChoosePedType(0);
-    w->m_bpButtonSkinPreview->SetBitmap(LoadPngResource("SKIN123"));
+    w->Skin()->Preview()->SetBitmap(LoadPngResource("SKIN123"));
     SelectEntry(0);
     EXPECT_TRUE(PreviewShows("SKIN123"));
 }
@@ -182,17 +185,17 @@ TEST_F(SkinSelectorTest, AcceptingStoresTheBrowsedSkinInMemory) {
         ChoosePedType(c.type);
         SelectEntry(c.position);
 
-        Click(w->m_bpButtonSkinPreview);
+        Click(w->Skin()->Preview());
 
-        EXPECT_EQ(c.lastSkin, ModSettings.LastSkin);
-        EXPECT_EQ(c.lastSPSkin, ModSettings.LastSPSkin);
+        EXPECT_EQ(c.lastSkin, w->Settings().Record().LastSkin);
+        EXPECT_EQ(c.lastSPSkin, w->Settings().Record().LastSPSkin);
         EXPECT_EQ(c.text, Box());
         EXPECT_EQ(c.text, BoxTip());
-        EXPECT_TRUE(w->m_panelMain->IsShown());
-        EXPECT_FALSE(w->m_panelSkin->IsShown());
-        EXPECT_EQ(w->PageWindowSize(w->m_panelMain, {600, 385}), w->GetSize());
-        EXPECT_FALSE(w->m_listSkins->IsShown());
-        EXPECT_FALSE(w->m_bpButtonSkinPreview->IsShown());
+        EXPECT_TRUE(w->Main()->IsShown());
+        EXPECT_FALSE(w->Skin()->IsShown());
+        EXPECT_EQ(w->PageWindowSize(*w->Main(), {600, 385}), w->GetSize());
+        EXPECT_FALSE(w->Skin()->SkinList()->IsShown());
+        EXPECT_FALSE(w->Skin()->Preview()->IsShown());
     }
     EXPECT_EQ(file, game.readSettings());
 }
@@ -202,15 +205,15 @@ TEST_F(SkinSelectorTest, ReopeningShowsTheAcceptedSkin) {
     ASSERT_NO_FATAL_FAILURE(OpenPage());
     ChoosePedType(2);
     SelectEntry(31);
-    Click(w->m_bpButtonSkinPreview);
+    Click(w->Skin()->Preview());
 
     ASSERT_NO_FATAL_FAILURE(OpenPage());
-    EXPECT_EQ(2, w->m_choicePedType->GetSelection());
-    EXPECT_EQ(40u, w->m_listSkins->GetCount());
-    EXPECT_EQ(31, w->m_listSkins->GetSelection());
+    EXPECT_EQ(2, w->Skin()->PedTypeChoice()->GetSelection());
+    EXPECT_EQ(40u, w->Skin()->SkinList()->GetCount());
+    EXPECT_EQ(31, w->Skin()->SkinList()->GetSelection());
     EXPECT_TRUE(PreviewShows("SKIN297"));
-    EXPECT_TRUE(w->m_listSkins->IsShown());
-    EXPECT_TRUE(w->m_bpButtonSkinPreview->IsShown());
+    EXPECT_TRUE(w->Skin()->SkinList()->IsShown());
+    EXPECT_TRUE(w->Skin()->Preview()->IsShown());
 }
 
 TEST_F(SkinSelectorTest, CancelAfterBrowsingBringsBackTheAcceptedSkin) {
@@ -218,22 +221,22 @@ TEST_F(SkinSelectorTest, CancelAfterBrowsingBringsBackTheAcceptedSkin) {
     ASSERT_NO_FATAL_FAILURE(OpenPage());
     ChoosePedType(1);
     SelectEntry(1); // "9 [BFORI]"
-    Click(w->m_bpButtonSkinPreview);
-    ASSERT_EQ(9, ModSettings.LastSkin);
+    Click(w->Skin()->Preview());
+    ASSERT_EQ(9, w->Settings().Record().LastSkin);
 
     ASSERT_NO_FATAL_FAILURE(OpenPage());
     ChoosePedType(2);
     SelectEntry(5);
-    Click(w->m_bpButtonSkinLogo);
+    Click(w->Skin()->Logo());
 
-    EXPECT_TRUE(w->m_panelMain->IsShown());
-    EXPECT_EQ(1, w->m_choicePedType->GetSelection());
-    EXPECT_EQ(265u, w->m_listSkins->GetCount());
-    EXPECT_EQ(1, w->m_listSkins->GetSelection());
+    EXPECT_TRUE(w->Main()->IsShown());
+    EXPECT_EQ(1, w->Skin()->PedTypeChoice()->GetSelection());
+    EXPECT_EQ(265u, w->Skin()->SkinList()->GetCount());
+    EXPECT_EQ(1, w->Skin()->SkinList()->GetSelection());
     EXPECT_TRUE(PreviewShows("SKIN002"));
     EXPECT_EQ("9 [BFORI]", Box());
-    EXPECT_EQ(9, ModSettings.LastSkin);
-    EXPECT_EQ("ANDRE", ModSettings.LastSPSkin);
+    EXPECT_EQ(9, w->Settings().Record().LastSkin);
+    EXPECT_EQ("ANDRE", w->Settings().Record().LastSPSkin);
 }
 
 // What the start-up load shows for stored values, including values no entry has.
@@ -254,17 +257,16 @@ TEST_F(SkinSelectorTest, StoredValuesAreShownAsTheirEntry) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.lastSkin) + " " + c.lastSPSkin);
-        ModSettings = ModSettingsRecord{};
         Start(SettingsWithSkin(c.lastSkin, c.lastSPSkin));
 
-        EXPECT_EQ(c.type, w->m_choicePedType->GetSelection());
-        EXPECT_EQ(c.position, w->m_listSkins->GetSelection());
+        EXPECT_EQ(c.type, w->Skin()->PedTypeChoice()->GetSelection());
+        EXPECT_EQ(c.position, w->Skin()->SkinList()->GetSelection());
         EXPECT_TRUE(PreviewShows(c.picture));
         EXPECT_EQ(c.text, Box());
         EXPECT_EQ(c.text, BoxTip());
         // Shown, not changed: the record keeps what was read.
-        EXPECT_EQ(c.lastSkin, ModSettings.LastSkin);
-        EXPECT_EQ(c.lastSPSkin, ModSettings.LastSPSkin);
+        EXPECT_EQ(c.lastSkin, w->Settings().Record().LastSkin);
+        EXPECT_EQ(c.lastSPSkin, w->Settings().Record().LastSPSkin);
 
         DestroyWindow(w);
         w = nullptr;
@@ -274,11 +276,11 @@ TEST_F(SkinSelectorTest, StoredValuesAreShownAsTheirEntry) {
 TEST_F(SkinSelectorTest, AnIdWithoutEntryStaysUntilAccepted) {
     Start(SettingsWithSkin(8, "ANDRE"));
     ASSERT_NO_FATAL_FAILURE(OpenPage());
-    Click(w->m_bpButtonSkinLogo);
-    EXPECT_EQ(8, ModSettings.LastSkin);
+    Click(w->Skin()->Logo());
+    EXPECT_EQ(8, w->Settings().Record().LastSkin);
 
     ASSERT_NO_FATAL_FAILURE(OpenPage());
-    Click(w->m_bpButtonSkinPreview);
-    EXPECT_EQ(7, ModSettings.LastSkin);
+    Click(w->Skin()->Preview());
+    EXPECT_EQ(7, w->Settings().Record().LastSkin);
     EXPECT_EQ("7 [male01]", Box());
 }

@@ -22,7 +22,11 @@
 #include <wx/textctrl.h>
 
 #include "gui_test_support.h"
-#include "main_window.h"
+#include "frame/main_frame.h"
+#include "pages/keys_page.h"
+#include "pages/main_page.h"
+#include "pages/other_page.h"
+#include "pages/skin_page.h"
 #include "settings/ini_file_seam.h"
 #include "settings/mod_settings.h"
 
@@ -81,7 +85,7 @@ std::vector<std::string> ControlStates(wxWindow* parent) {
 // The states the window's constructor gives its controls.
 std::vector<std::string> ConstructorStates() {
     DravCfg* fresh = CreateWindow();
-    fresh->m_timerStart.Stop();
+    fresh->StartTimer().Stop();
     std::vector<std::string> states = ControlStates(fresh);
     DestroyWindow(fresh);
     return states;
@@ -89,7 +93,6 @@ std::vector<std::string> ConstructorStates() {
 
 class StartupTest : public ::testing::Test {
 protected:
-    void SetUp() override { ModSettings = ModSettingsRecord{}; }
     void TearDown() override {
         if (w != nullptr) {
             DestroyWindow(w);
@@ -119,7 +122,6 @@ TEST_F(StartupTest, GameFolderProbesAcceptFilesAndFolders) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        ModSettings = ModSettingsRecord{};
         GameFolder game({.cleoAsi = row.cleoAsi == File, .mainScm = row.mainScm == File});
         if (row.cleoAsi == Folder) {
             fs::create_directory(game.root / "cleo.asi");
@@ -131,7 +133,9 @@ TEST_F(StartupTest, GameFolderProbesAcceptFilesAndFolders) {
         w = CreateShownWindow();
         EXPECT_EQ(row.errors, log.errors);
         EXPECT_TRUE(w->IsShown());
-        EXPECT_EQ(12.0, w->m_spinFlightDirectionLimit->GetValue()) << "the file was loaded";
+        EXPECT_EQ(12.0,
+                  w->Other()->ControlFor<wxSpinCtrlDouble>("FlightDirectionLimit")->GetValue())
+            << "the file was loaded";
         DestroyWindow(w);
         w = nullptr;
     }
@@ -144,11 +148,11 @@ TEST_F(StartupTest, FolderNamedLikeTheSettingsFileGivesTheDefaults) {
     LogCapture log;
     w = CreateShownWindow();
     EXPECT_TRUE(log.errors.empty());
-    EXPECT_EQ(12.0, w->m_spinFlightDirectionLimit->GetValue());
-    EXPECT_FALSE(w->m_checkUseGamepad->GetValue());
-    EXPECT_EQ(6, w->m_choiceDeadPossessionKey->GetSelection());
-    EXPECT_EQ("ANDRE", ModSettings.LastSPSkin);
-    EXPECT_EQ("0.2", ModSettings.DeadEffectSpeed);
+    EXPECT_EQ(12.0, w->Other()->ControlFor<wxSpinCtrlDouble>("FlightDirectionLimit")->GetValue());
+    EXPECT_FALSE(w->Main()->ControlFor<wxCheckBox>("UseGamepad")->GetValue());
+    EXPECT_EQ(6, w->Keys()->ControlFor<wxChoice>("DeadPossessionKey")->GetSelection());
+    EXPECT_EQ("ANDRE", w->Settings().Record().LastSPSkin);
+    EXPECT_EQ("0.2", w->Settings().Record().DeadEffectSpeed);
     EXPECT_TRUE(fs::is_directory(game.settingsFile()));
 }
 
@@ -157,10 +161,10 @@ TEST_F(StartupTest, YesCreatesTheDefaultFileAndLoadsIt) {
     wxTEST_DIALOG(w = CreateShownWindow(), ExpectQuestion(wxYES));
     EXPECT_EQ(DefaultSettingsText(), game.readSettings());
     // The defaults, not the constructor's values.
-    EXPECT_EQ(12.0, w->m_spinFlightDirectionLimit->GetValue());
-    EXPECT_FALSE(w->m_checkUseGamepad->GetValue());
-    EXPECT_EQ(9, w->m_choiceSwapKey->GetSelection());
-    EXPECT_EQ("0 [PLAYER]", w->m_textLastSkin->GetValue());
+    EXPECT_EQ(12.0, w->Other()->ControlFor<wxSpinCtrlDouble>("FlightDirectionLimit")->GetValue());
+    EXPECT_FALSE(w->Main()->ControlFor<wxCheckBox>("UseGamepad")->GetValue());
+    EXPECT_EQ(9, w->Keys()->ControlFor<wxChoice>("SwapKey")->GetSelection());
+    EXPECT_EQ("0 [PLAYER]", w->Main()->LastSkinBox()->GetValue());
     EXPECT_TRUE(w->IsShown());
 }
 
@@ -171,12 +175,12 @@ TEST_F(StartupTest, NoKeepsTheInitialRecordAndTheConstructorStates) {
     EXPECT_FALSE(fs::exists(game.settingsFile()));
     EXPECT_TRUE(w->IsShown());
     EXPECT_EQ(constructed, ControlStates(w));
-    EXPECT_EQ(10.0, w->m_spinFlightDirectionLimit->GetValue());
-    EXPECT_EQ("0 [ PLAYER ]", w->m_textLastSkin->GetValue());
-    EXPECT_TRUE(ModSettings.UseGamepad);
-    EXPECT_EQ(0, ModSettings.SwapKey);
-    EXPECT_EQ("", ModSettings.FlightDirectionLimit);
-    EXPECT_EQ("", ModSettings.LastSPSkin);
+    EXPECT_EQ(10.0, w->Other()->ControlFor<wxSpinCtrlDouble>("FlightDirectionLimit")->GetValue());
+    EXPECT_EQ("0 [ PLAYER ]", w->Main()->LastSkinBox()->GetValue());
+    EXPECT_TRUE(w->Settings().Record().UseGamepad);
+    EXPECT_EQ(0, w->Settings().Record().SwapKey);
+    EXPECT_EQ("", w->Settings().Record().FlightDirectionLimit);
+    EXPECT_EQ("", w->Settings().Record().LastSPSkin);
 }
 
 // A file that cannot be created is one error naming the file; the program goes on without it.
@@ -188,7 +192,7 @@ TEST_F(StartupTest, AFileThatCannotBeCreatedIsReportedOnce) {
     EXPECT_NE(std::string::npos, log.errors[0].find("Configuration file creation failed."));
     EXPECT_NE(std::string::npos, log.errors[0].find("dravelink.ini")) << log.errors[0];
     EXPECT_FALSE(fs::exists(game.settingsFile()));
-    EXPECT_EQ(10.0, w->m_spinFlightDirectionLimit->GetValue());
+    EXPECT_EQ(10.0, w->Other()->ControlFor<wxSpinCtrlDouble>("FlightDirectionLimit")->GetValue());
     EXPECT_TRUE(w->IsShown());
 }
 
@@ -225,7 +229,6 @@ TEST_F(StartupTest, AFailedFirstFileLeavesNothingBehind) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        ModSettings = ModSettingsRecord{};
         GameFolder game({.settingsFile = false});
         row.fail(ini::seam::ActiveFileCalls());
         LogCapture log;
@@ -234,7 +237,8 @@ TEST_F(StartupTest, AFailedFirstFileLeavesNothingBehind) {
         ASSERT_EQ(1u, log.errors.size());
         EXPECT_NE(std::string::npos, log.errors[0].find(std::strerror(row.error))) << log.errors[0];
         EXPECT_TRUE(fs::is_empty(game.root / "cleo")) << "a file was left in the cleo folder";
-        EXPECT_EQ(10.0, w->m_spinFlightDirectionLimit->GetValue());
+        EXPECT_EQ(10.0,
+                  w->Other()->ControlFor<wxSpinCtrlDouble>("FlightDirectionLimit")->GetValue());
         EXPECT_TRUE(w->IsShown());
         DestroyWindow(w);
         w = nullptr;
@@ -279,10 +283,11 @@ TEST_F(StartupTest, InvalidKeyCodesAreReportedAndBecomeSprint) {
                   "Error 0x01: Invalid Virtual Key [ 99 ]\nUsing the default value 9 (Sprint "
                   "Key)"}),
               log.errors);
-    EXPECT_EQ("Sprint", w->m_choiceSwapKey->GetStringSelection());
-    EXPECT_EQ("Sprint", w->m_choiceCJKey->GetStringSelection());
-    EXPECT_EQ("Jump", w->m_choiceFlightKey->GetStringSelection());
-    EXPECT_EQ("Conversation Yes", w->m_choiceDeadPossessionKey->GetStringSelection());
+    EXPECT_EQ("Sprint", w->Keys()->ControlFor<wxChoice>("SwapKey")->GetStringSelection());
+    EXPECT_EQ("Sprint", w->Keys()->ControlFor<wxChoice>("CJkey")->GetStringSelection());
+    EXPECT_EQ("Jump", w->Keys()->ControlFor<wxChoice>("FlightKey")->GetStringSelection());
+    EXPECT_EQ("Conversation Yes",
+              w->Keys()->ControlFor<wxChoice>("DeadPossessionKey")->GetStringSelection());
 }
 
 // Pending errors reach the user in one box, once the window is up.
@@ -299,8 +304,8 @@ TEST_F(StartupTest, PendingErrorsAreShownTogetherAfterTheWindow) {
     game.writeSettings("[KeySetting]\r\nSwapKey=5\r\n");
     w = CreateWindow();
     // Run the start-up outside any yield: a yield holds the log back, the real loop does not.
-    w->m_timerStart.Stop();
-    wxTimerEvent start(w->m_timerStart);
+    w->StartTimer().Stop();
+    wxTimerEvent start(w->StartTimer());
     wxTEST_DIALOG(
         {
             w->GetEventHandler()->ProcessEvent(start);
@@ -314,8 +319,8 @@ TEST_F(StartupTest, OutOfRangeDecimalIsClampedOnScreenOnly) {
     const std::string text = "[Main]\r\nDeadEffectSpeed=5.0\r\n";
     game.writeSettings(text);
     w = CreateShownWindow();
-    EXPECT_EQ(1.0, w->m_spinDeadEffectSpeed->GetValue());
-    EXPECT_EQ("5.0", ModSettings.DeadEffectSpeed);
+    EXPECT_EQ(1.0, w->Main()->ControlFor<wxSpinCtrlDouble>("DeadEffectSpeed")->GetValue());
+    EXPECT_EQ("5.0", w->Settings().Record().DeadEffectSpeed);
     EXPECT_EQ(text, game.readSettings());
 }
 
@@ -325,62 +330,59 @@ TEST_F(StartupTest, EveryControlShowsItsOwnKeyWithoutChangeEvents) {
     struct Flag {
         const char* section;
         const char* key;
-        wxCheckBox* DravCfg::*control;
+        PageId page;
     };
     const Flag flags[] = {
-        {"Main", "EnableMod", &DravCfg::m_checkEnableMod},
-        {"Main", "UseGamepad", &DravCfg::m_checkUseGamepad},
-        {"Main", "SwapMode", &DravCfg::m_checkSwapMode},
-        {"Main", "PossessCurse", &DravCfg::m_checkPossessCurse},
-        {"Main", "InmortalPossessCurse", &DravCfg::m_checkInmortalPossessCurse},
-        {"Main", "LegalAssassinMode", &DravCfg::m_checkLegalAssassinMode},
-        {"Main", "PedPersonality", &DravCfg::m_checkPedPersonality},
-        {"Main", "SetLastSkinOnLoad", &DravCfg::m_checkSetLastSkinOnLoad},
-        {"Main", "FlightFireEffect", &DravCfg::m_checkFlightFireEffect},
-        {"Main", "FlightSetImmunities", &DravCfg::m_checkFlightSetImmunities},
-        {"Main", "OldCJSwapFailAnim", &DravCfg::m_checkOldCJSwapFailAnim},
-        {"Main", "EnableDeadEffect", &DravCfg::m_checkDeadEffect},
-        {"PedInteraction", "CJPedBehaviorMode", &DravCfg::m_checkCJPedBehaviorMode},
-        {"PedInteraction", "RemovePedGenderLimits", &DravCfg::m_checkRemovePedGenderLimits},
-        {"PedInteraction", "PedMode18Plus", &DravCfg::m_checkPedMode18Plus},
-        {"FlightOptions", "UseFlightCamera", &DravCfg::m_checkUseFlightCamera},
+        {"Main", "EnableMod", PageId::Main},
+        {"Main", "UseGamepad", PageId::Main},
+        {"Main", "SwapMode", PageId::Main},
+        {"Main", "PossessCurse", PageId::Main},
+        {"Main", "InmortalPossessCurse", PageId::Main},
+        {"Main", "LegalAssassinMode", PageId::Main},
+        {"Main", "PedPersonality", PageId::Main},
+        {"Main", "SetLastSkinOnLoad", PageId::Main},
+        {"Main", "FlightFireEffect", PageId::Main},
+        {"Main", "FlightSetImmunities", PageId::Main},
+        {"Main", "OldCJSwapFailAnim", PageId::Main},
+        {"Main", "EnableDeadEffect", PageId::Main},
+        {"PedInteraction", "CJPedBehaviorMode", PageId::Main},
+        {"PedInteraction", "RemovePedGenderLimits", PageId::Main},
+        {"PedInteraction", "PedMode18Plus", PageId::Other},
+        {"FlightOptions", "UseFlightCamera", PageId::Other},
     };
     struct Key {
         const char* key;
         int code;
         int position;
-        wxChoice* DravCfg::*control;
     };
     const Key keys[] = {
-        {"DeadPossessionKey", 4, 0, &DravCfg::m_choiceDeadPossessionKey},
-        {"SwapKey", 17, 1, &DravCfg::m_choiceSwapKey},
-        {"CJkey", 6, 2, &DravCfg::m_choiceCJKey},
-        {"FlightKey", 8, 3, &DravCfg::m_choiceFlightKey},
-        {"FlightHighKey", 9, 4, &DravCfg::m_choiceFlightHighKey},
-        {"IncreaseHeightKey", 11, 6, &DravCfg::m_choiceIncreaseHeightKey},
-        {"DecreaseHeightKey", 18, 10, &DravCfg::m_choiceDecreaseHeightKey},
-        {"ExitFlightModeKey", 19, 11, &DravCfg::m_choiceExitFlightModeKey},
+        {"DeadPossessionKey", 4, 0},
+        {"SwapKey", 17, 1},
+        {"CJkey", 6, 2},
+        {"FlightKey", 8, 3},
+        {"FlightHighKey", 9, 4},
+        {"IncreaseHeightKey", 11, 6},
+        {"DecreaseHeightKey", 18, 10},
+        {"ExitFlightModeKey", 19, 11},
     };
     struct Decimal {
         const char* section;
         const char* key;
         const char* text;
         double shown;
-        wxSpinCtrlDouble* DravCfg::*control;
+        PageId page;
     };
     const Decimal decimals[] = {
-        {"Main", "DeadEffectSpeed", "0.7", 0.7, &DravCfg::m_spinDeadEffectSpeed},
-        {"FlightOptions", "FlightSpeedMult", "3.5", 3.5, &DravCfg::m_spinFlightSpeedMult},
-        {"FlightOptions", "FlightDirectionLimit", "21", 21.0, &DravCfg::m_spinFlightDirectionLimit},
-        {"FlightOptions", "FlightElevationMult", "7.5x", 7.5, &DravCfg::m_spinFlightElevationMult},
-        {"FlightOptions", "FlightHSFXEnabledAt", "150.0", 150.0,
-         &DravCfg::m_spinFlightHSFXEnabledAt},
-        {"FlightOptions", "FlightDistGrndDSP", "-12.5", -12.5, &DravCfg::m_spinFlightDistGrndDSP},
+        {"Main", "DeadEffectSpeed", "0.7", 0.7, PageId::Main},
+        {"FlightOptions", "FlightSpeedMult", "3.5", 3.5, PageId::Other},
+        {"FlightOptions", "FlightDirectionLimit", "21", 21.0, PageId::Other},
+        {"FlightOptions", "FlightElevationMult", "7.5x", 7.5, PageId::Other},
+        {"FlightOptions", "FlightHSFXEnabledAt", "150.0", 150.0, PageId::Other},
+        {"FlightOptions", "FlightDistGrndDSP", "-12.5", -12.5, PageId::Other},
     };
 
     for (int bit = 0; bit < 5; ++bit) {
         SCOPED_TRACE("bit " + std::to_string(bit));
-        ModSettings = ModSettingsRecord{};
         GameFolder game;
         std::map<std::string, std::string> sections{{"Main", "PossessionMode=2\r\nLastSkin=9\r\n"}};
         const auto flagValue = [bit](std::size_t row) { return ((row + 1) >> bit) & 1; };
@@ -412,18 +414,24 @@ TEST_F(StartupTest, EveryControlShowsItsOwnKeyWithoutChangeEvents) {
         EXPECT_EQ(0, changeEvents);
 
         for (std::size_t row = 0; row < std::size(flags); ++row) {
-            EXPECT_EQ(flagValue(row) == 1, (w->*flags[row].control)->GetValue()) << flags[row].key;
+            EXPECT_EQ(flagValue(row) == 1,
+                      w->PageOf(flags[row].page).ControlFor<wxCheckBox>(flags[row].key)->GetValue())
+                << flags[row].key;
         }
         for (const Key& key : keys) {
-            EXPECT_EQ(key.position, (w->*key.control)->GetSelection()) << key.key;
+            EXPECT_EQ(key.position, w->Keys()->ControlFor<wxChoice>(key.key)->GetSelection())
+                << key.key;
         }
         for (const Decimal& decimal : decimals) {
-            EXPECT_DOUBLE_EQ(decimal.shown, (w->*decimal.control)->GetValue()) << decimal.key;
+            EXPECT_DOUBLE_EQ(
+                decimal.shown,
+                w->PageOf(decimal.page).ControlFor<wxSpinCtrlDouble>(decimal.key)->GetValue())
+                << decimal.key;
         }
-        EXPECT_EQ(2, w->m_choicePossessionMode->GetSelection());
-        EXPECT_EQ("9 [BFORI]", w->m_textLastSkin->GetValue());
-        EXPECT_EQ("Normal", w->m_choicePedType->GetStringSelection());
-        EXPECT_EQ("9 [BFORI]", w->m_listSkins->GetStringSelection());
+        EXPECT_EQ(2, w->Main()->ControlFor<wxChoice>("PossessionMode")->GetSelection());
+        EXPECT_EQ("9 [BFORI]", w->Main()->LastSkinBox()->GetValue());
+        EXPECT_EQ("Normal", w->Skin()->PedTypeChoice()->GetStringSelection());
+        EXPECT_EQ("9 [BFORI]", w->Skin()->SkinList()->GetStringSelection());
         DestroyWindow(w);
         w = nullptr;
     }

@@ -49,8 +49,29 @@ std::vector<std::string> Lines(const std::vector<ini::KeyWrite>& writes) {
     return lines;
 }
 
-TEST(ModSettings, InitialValuesOfTheProgramWideRecord) {
-    const ModSettingsRecord& r = ModSettings;
+// `expected` stands in `lines` in the same order, other lines possibly between them.
+void ExpectInOrder(const std::vector<std::string>& lines,
+                   const std::vector<std::string>& expected) {
+    std::size_t next = 0;
+    for (const std::string& line : lines) {
+        if (next < expected.size() && line == expected[next]) {
+            ++next;
+        }
+    }
+    EXPECT_EQ(next, expected.size())
+        << "missing or out of order: " << (next < expected.size() ? expected[next] : "");
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(text.substr(start, end - start));
+    return lines;
+}
+
+TEST(ModSettings, InitialValuesOfANewRecord) {
+    const ModSettingsRecord r;
     for (bool f :
          {r.EnableModPresentation, r.EnableMod, r.UseGamepad, r.SwapMode, r.PossessCurse,
           r.InmortalPossessCurse, r.LegalAssassinMode, r.PedPersonality, r.SetLastSkinOnLoad,
@@ -191,9 +212,15 @@ TEST(ModSettings, ReadRulesPerForm) {
 // The main page's values as the window puts them into the record it saves: every switch of the
 // page `ticked`, the possession mode and the speed text given.
 void SetMainPage(ModSettingsRecord& r, bool ticked, int mode, const std::string& speed) {
-    for (const SettingsKey& k : SettingsKeys())
-        if (k.page == SettingsPage::Main && k.form == ValueForm::Flag)
-            r.*k.field.flag = ticked;
+    for (bool ModSettingsRecord::*flag :
+         {&ModSettingsRecord::EnableMod, &ModSettingsRecord::UseGamepad,
+          &ModSettingsRecord::SwapMode, &ModSettingsRecord::PossessCurse,
+          &ModSettingsRecord::InmortalPossessCurse, &ModSettingsRecord::LegalAssassinMode,
+          &ModSettingsRecord::PedPersonality, &ModSettingsRecord::SetLastSkinOnLoad,
+          &ModSettingsRecord::FlightFireEffect, &ModSettingsRecord::FlightSetImmunities,
+          &ModSettingsRecord::OldCJSwapFailAnim, &ModSettingsRecord::EnableDeadEffect,
+          &ModSettingsRecord::CJPedBehaviorMode, &ModSettingsRecord::RemovePedGenderLimits})
+        r.*flag = ticked;
     r.PossessionMode = mode;
     r.DeadEffectSpeed = speed;
 }
@@ -257,7 +284,9 @@ TEST(ModSettings, ComposeSaveOrderAndForms) {
                                                "FlightOptions/FlightHSFXEnabledAt=100.0",
                                                "FlightOptions/FlightDistGrndDSP=-4.0",
                                                "FlightOptions/UseFlightCamera=1"};
-    EXPECT_EQ(Lines(save.writes), expected);
+    // The mod's keys in their order and forms; a key added to the table may stand between them.
+    ExpectInOrder(Lines(save.writes), expected);
+    EXPECT_EQ(save.writes.size(), SettingsKeys().size());
     ASSERT_EQ(save.errors.size(), 1u);
     EXPECT_NE(save.errors[0].find("[ 12 ]"), std::string::npos);
     EXPECT_NE(save.errors[0].find("16 (Sprint Key)"), std::string::npos);
@@ -269,18 +298,26 @@ TEST(ModSettings, FirstSaveWithoutFileHoldsOnlyTheKeys) {
     const SettingsWrites save = ComposeSave(initial);
     EXPECT_TRUE(save.errors.empty());
     const std::string text = ini::ApplyWrites("", save.writes);
-    EXPECT_EQ(
-        text,
-        "[Main]\r\nEnableModPresentation=1\r\nEnableMod=0\r\nUseGamepad=0\r\nSwapMode=0\r\n"
-        "PossessCurse=0\r\nInmortalPossessCurse=0\r\nPossessionMode=0\r\nLegalAssassinMode=0\r\n"
-        "PedPersonality=0\r\nSetLastSkinOnLoad=0\r\nFlightFireEffect=0\r\nFlightSetImmunities=0\r\n"
-        "OldCJSwapFailAnim=0\r\nEnableDeadEffect=0\r\nDeadEffectSpeed=0.0\r\nLastSkin=0\r\n"
-        "LastSPSkin=\r\n[PedInteraction]\r\nCJPedBehaviorMode=0\r\nRemovePedGenderLimits=0\r\n"
-        "PedMode18Plus=1\r\n[KeySetting]\r\nDeadPossessionKey=4\r\nSwapKey=4\r\nCJkey=4\r\n"
-        "FlightKey=4\r\nFlightHighKey=4\r\nIncreaseHeightKey=4\r\nDecreaseHeightKey=4\r\n"
-        "ExitFlightModeKey=4\r\n[FlightOptions]\r\nFlightDirectionLimit=\r\n"
-        "FlightElevationMult=\r\nFlightSpeedMult=\r\nFlightHSFXEnabledAt=\r\n"
-        "FlightDistGrndDSP=\r\nUseFlightCamera=1\r\n");
+    ExpectInOrder(
+        SplitLines(text),
+        SplitLines(
+            "[Main]\r\nEnableModPresentation=1\r\nEnableMod=0\r\nUseGamepad=0\r\nSwapMode=0\r\n"
+            "PossessCurse=0\r\nInmortalPossessCurse=0\r\nPossessionMode=0\r\nLegalAssassinMode="
+            "0\r\n"
+            "PedPersonality=0\r\nSetLastSkinOnLoad=0\r\nFlightFireEffect=0\r\nFlightSetImmunities="
+            "0\r\n"
+            "OldCJSwapFailAnim=0\r\nEnableDeadEffect=0\r\nDeadEffectSpeed=0.0\r\nLastSkin=0\r\n"
+            "LastSPSkin=\r\n[PedInteraction]\r\nCJPedBehaviorMode=0\r\nRemovePedGenderLimits=0\r\n"
+            "PedMode18Plus=1\r\n[KeySetting]\r\nDeadPossessionKey=4\r\nSwapKey=4\r\nCJkey=4\r\n"
+            "FlightKey=4\r\nFlightHighKey=4\r\nIncreaseHeightKey=4\r\nDecreaseHeightKey=4\r\n"
+            "ExitFlightModeKey=4\r\n[FlightOptions]\r\nFlightDirectionLimit=\r\n"
+            "FlightElevationMult=\r\nFlightSpeedMult=\r\nFlightHSFXEnabledAt=\r\n"
+            "FlightDistGrndDSP=\r\nUseFlightCamera=1\r\n"));
+    // Nothing but the sections and their keys.
+    std::size_t keys = 0;
+    for (const std::string& line : SplitLines(text))
+        keys += line.find('=') != std::string::npos;
+    EXPECT_EQ(keys, SettingsKeys().size());
 }
 
 TEST(ModSettings, SaveOfLoadedDefaultsChangesNoByte) {

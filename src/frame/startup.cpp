@@ -1,0 +1,101 @@
+// The start-up sequence: game folder checks, the settings file, the load into the controls.
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include <wx/evtloop.h>
+#include <wx/filename.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+#include <wx/msgdlg.h>
+
+#include "frame/main_frame.h"
+#include "resources/embedded_resources.h"
+#include "settings/ini_file.h"
+
+namespace {
+
+// Paths are written with '/' and take the platform's separator.
+wxString NativePath(std::string path) {
+#ifdef _WIN32
+    std::replace(path.begin(), path.end(), '/', '\\');
+#endif
+    return wxString::FromUTF8(path);
+}
+
+// A folder counts as well as a file.
+bool EntryExists(const wxString& path) {
+    return wxFileName::Exists(path, wxFILE_EXISTS_ANY);
+}
+
+// Exit status of a start outside a game folder: a mistake of placement, told to the user,
+// not a crash (the fatal-error log would abort and leave a core).
+constexpr int NotAGameFolderStatus = 3;
+
+// False when the program does not sit in a subfolder of the game: the user has been told and
+// the main loop ends with NotAGameFolderStatus, the window never shown.
+bool CheckGameFolder() {
+    const bool cleo = EntryExists(NativePath("../cleo.asi"));
+    if (!cleo && !EntryExists(NativePath("../data/script/main.scm"))) {
+        wxMessageBox(_("This is not a valid GTA San Andreas directory.\nPlease place the "
+                       "program in a subfolder within the directory where GTA San "
+                       "Andreas is installed"),
+                     _("Fatal Error"), wxOK | wxICON_STOP | wxCENTRE);
+        if (wxEventLoopBase* loop = wxEventLoopBase::GetActive()) {
+            loop->Exit(NotAGameFolderStatus);
+        }
+        return false;
+    }
+    if (!cleo) {
+        wxLogError("%s", _("CLEO is not installed!\nPlease install CLEO, the\nmod won't work "
+                           "without it!"));
+    }
+    return true;
+}
+
+// Copies the default text byte for byte, by the same replacement as a save: a file that
+// cannot be written whole (a full disk, a failing flush) leaves no file behind.
+void CreateSettingsFile(const std::string& path) {
+    const EmbeddedResource text = FindEmbeddedResource("DRAVELINKCFG");
+    if (!text) {
+        wxLogError("%s", _("Configuration file creation failed.\nThe default settings are "
+                           "missing from the program; please download it again."));
+        return;
+    }
+    const ini::WriteResult result = ini::WriteWholeFile(
+        path, std::string_view(reinterpret_cast<const char*>(text.data), text.size));
+    if (!result.ok) {
+        wxLogError(_("Configuration file creation failed.\n%s"), wxString::FromUTF8(result.error));
+    }
+}
+
+void OfferSettingsFile(const std::string& path) {
+    const int answer = wxMessageBox(_("Configuration file not found!\n\nDo you want to create it?"),
+                                    _("Question"), wxYES_NO | wxCENTRE);
+    if (answer == wxYES) {
+        CreateSettingsFile(path);
+    }
+}
+
+} // namespace
+
+void DravCfg::OnStartTimer(wxTimerEvent& /*event*/) {
+    if (!CheckGameFolder()) {
+        return;
+    }
+    const wxString settingsPath = wxString::FromUTF8(m_settings.Path());
+    if (!EntryExists(settingsPath)) {
+        OfferSettingsFile(m_settings.Path());
+    }
+    // Without a file the record and the controls keep their initial states.
+    if (EntryExists(settingsPath)) {
+        for (const std::string& error : m_settings.Load()) {
+            wxLogError("%s", wxString::FromUTF8(error));
+        }
+        FillFromRecord();
+    }
+    m_settings.RememberValues(ValuesToSave());
+    SetFocus();
+    // Errors logged above are shown together once the window is up.
+    ShowWithEffect(wxSHOW_EFFECT_EXPAND, EffectMs);
+}

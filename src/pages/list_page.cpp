@@ -1,0 +1,79 @@
+#include "pages/list_page.h"
+
+#include <wx/button.h>
+#include <wx/intl.h>
+#include <wx/sizer.h>
+#include <wx/statbmp.h>
+#include <wx/statline.h>
+#include <wx/stattext.h>
+
+#include "pages/page_widgets.h"
+#include "platform/seams.h"
+#include "resources/pictures.h"
+#include "settings/settings_file.h"
+
+std::vector<wxWindow*> ListPage::DragSurfaces() const {
+    return {m_banner};
+}
+
+void ListPage::Build(const wxBitmap& banner, const char* title, const ListPageLayout& layout,
+                     const std::function<void(wxSizer* list)>& fillList) {
+    const int border = FromDIP(5);
+    auto* sizerPage = new wxBoxSizer(wxVERTICAL);
+    m_banner = new wxStaticBitmap(this, NextId(), ScaledWithDisplay(banner));
+    sizerPage->Add(m_banner, 0, wxALIGN_CENTER, 5);
+    AddLine(this, sizerPage, NextId(), wxLI_HORIZONTAL);
+
+    auto* sizerColumns = new wxBoxSizer(wxHORIZONTAL);
+    auto* sizerList = new wxBoxSizer(wxVERTICAL);
+    fillList(sizerList);
+    sizerColumns->Add(sizerList, layout.listProportion, layout.listFlag, border);
+    AddLine(this, sizerColumns, NextId(), wxLI_VERTICAL, layout.dividerFlag, border);
+
+    auto* sizerSide = new wxBoxSizer(wxVERTICAL);
+    wxStaticText* titleLine = MakeWhiteText(this, NextId(), wxGetTranslation(title),
+                                            wxALIGN_CENTER_HORIZONTAL | wxST_NO_AUTORESIZE);
+    SetTitleLine(titleLine, title);
+    sizerSide->Add(titleLine, 1, wxALL | wxEXPAND, FromDIP(layout.titleBorder));
+    auto* sizerButtons = new wxBoxSizer(wxHORIZONTAL);
+    m_save = MakeButton(this, NextId(), _("Save"), wxSize(70, 22));
+    sizerButtons->Add(m_save, 0, 0, 5);
+    m_saveAndClose = MakeButton(this, NextId(), _("Save and Close"), wxSize(90, 22));
+    sizerButtons->Add(m_saveAndClose, 0, 0, 5);
+    m_close = MakeButton(this, NextId(), _("Close"), wxSize(70, 22));
+    sizerButtons->Add(m_close, 0, 0, 5);
+    sizerSide->Add(sizerButtons, 0, wxALIGN_CENTER, 5);
+    sizerColumns->Add(sizerSide, layout.sideProportion, layout.sideFlag, border);
+    sizerPage->Add(sizerColumns, layout.columnsProportion, wxEXPAND, 5);
+    FinishLayout(sizerPage);
+
+    m_save->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Host().Save(); });
+    Describe(m_save, wxTRANSLATE("Save without closing this page"));
+    m_saveAndClose->Bind(wxEVT_BUTTON, &ListPage::OnSaveAndClose, this);
+    Describe(m_saveAndClose, wxTRANSLATE("Save and close this page"));
+    m_close->Bind(wxEVT_BUTTON, &ListPage::OnClose, this);
+    Describe(m_close, wxTRANSLATE("Close this page without saving"));
+}
+
+wxStaticText* ListPage::AddLabelledRow(wxSizer* list, const char* label, int controlFlag,
+                                       int rowFlag, const std::function<wxWindow*()>& make) {
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    wxStaticText* text = MakeWhiteText(this, NextId(), wxGetTranslation(label));
+    row->Add(text, 1, wxLEFT | wxALIGN_CENTER, FromDIP(5));
+    row->Add(make(), 0, controlFlag, FromDIP(2));
+    list->Add(row, 0, rowFlag, FromDIP(5));
+    return text;
+}
+
+void ListPage::OnSaveAndClose(wxCommandEvent& /*event*/) {
+    ShowStatusNow(TitleLine(), _("Settings Saved on Memory!"));
+    CommitTo(Settings().Record());
+    seams::Pause(PageHost::ClosePauseMs);
+    Host().ReturnToMain(*this);
+    GetParent()->SetFocus();
+}
+
+void ListPage::OnClose(wxCommandEvent& /*event*/) {
+    Host().ReturnToMain(*this, [this] { FillFromRecord(); });
+    GetParent()->SetFocus();
+}

@@ -1,0 +1,10 @@
+// The other options page: the flight values and two switches.
+#pragma once
+
+#include "pages/list_page.h"
+
+class OtherPage : public ListPage {
+public:
+    OtherPage(wxWindow* frame, IdSequence& ids, PageHost& host, SettingsFile& settings);
+    wxSize DesignSize() const override;
+};
