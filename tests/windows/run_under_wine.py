@@ -411,28 +411,35 @@ def describe_difference(got, want):
     return f"{len(got)} bytes, expected {len(want)} (lines {len(got_lines)} / {len(want_lines)})"
 
 
+WINDOW_MAP = None  # the --window-map file
+
+
+def read_window_map():
+    """({name: id}, [(id, page, text)]) from the window map that the Linux build's
+    control_dump --map writes: the ids come from creation order, the same in both builds."""
+    if WINDOW_MAP is None:
+        raise Failure("this scenario finds controls by the window map: give --window-map")
+    ids, texts = {}, []
+    for line in Path(WINDOW_MAP).read_text(encoding="utf-8").splitlines():
+        fields = line.split("\t")
+        if fields[0] == "help":
+            texts.append((int(fields[1]), fields[2], fields[3].replace("\\n", "\n")))
+        else:
+            ids[fields[0]] = int(fields[1])
+    if not texts:
+        raise Failure(f"no help texts in the window map {WINDOW_MAP}")
+    return ids, texts
+
+
 def window_ids():
-    """{name: id} from the window id list."""
-    text = (SOURCE / "src" / "window_ids.h").read_text()
-    return {name: int(number) for name, number in re.findall(r"(\w+) = (\d+),", text)}
+    """{name: id}, names such as Main.SetKeys, Keys.FlightKey or Other.Title."""
+    return read_window_map()[0]
 
 
 def help_texts():
-    """[(id, page, text)] from the help text table, in its order; the texts untranslated, as
-    the program shows them with no translation installed."""
-    ids = window_ids()
-    table = (SOURCE / "src" / "dravelink_events" / "hover_texts.cpp").read_text()
-    literal = r'"(?:[^"\\]|\\.)*"'
-    rows = re.findall(r"\{(\w+),\s*(Main|Keys|Other),\s*wxTRANSLATE\(((?:\s*" + literal +
-                      r")+)\s*\)\}", table)
-    texts = []
-    for name, page, literals in rows:
-        parts = re.findall(r'"((?:[^"\\]|\\.)*)"', literals)
-        text = "".join(parts).encode("ascii").decode("unicode_escape")
-        texts.append((ids[name], page, text))
-    if len(texts) != 44:
-        raise Failure(f"found {len(texts)} help texts in the table, expected 44")
-    return texts
+    """[(id, page, text)] in the pages' order; the texts untranslated, as the program shows
+    them with no translation installed."""
+    return read_window_map()[1]
 
 
 class Probe:
@@ -639,7 +646,7 @@ class Run:
         self.check_pictures(shot)
         self.expect_file(self.default_text, "after Yes")
 
-        self.press("ButtonCloseMain")
+        self.press("Main.Close")
         self.expect_status_zero()
         self.expect_file(self.default_text, "after Close")
 
@@ -649,30 +656,30 @@ class Run:
         log(f"screenshot: {shot}")
         self.check_pictures(shot)
 
-        self.press("ButtonSetKeys")
-        window = self.page_shown("PanelKeys")
+        self.press("Main.SetKeys")
+        window = self.page_shown("Keys.Page")
         self.desktop.shot("keys-page", window)
 
         # "Jump" in the program's language, reached from the top of the open list with the
         # arrow keys, as the first letter of a translation need not be its own.
         jump = catalogue_text(self.args.lang, "Jump")
-        entries = self.probe.run("items", window_ids()["ChoiceFlightKey"]).decode().splitlines()
+        entries = self.probe.run("items", window_ids()["Keys.FlightKey"]).decode().splitlines()
         if jump not in entries:
             raise Failure(f"no entry {jump!r} in the Flight Key list: {entries}")
-        self.press("ChoiceFlightKey")  # opens the list
+        self.press("Keys.FlightKey")  # opens the list
         self.desktop.settled("root")
         self.desktop.shot("flight-key-list")
         self.desktop.key("Home", *["Down"] * entries.index(jump), "Return")
         self.desktop.settled(window)
         self.desktop.shot("flight-key-jump", window)
 
-        self.press("ButtonSaveCloseKeys")
-        window = self.page_shown("PanelMain")
+        self.press("Keys.SaveAndClose")
+        window = self.page_shown("Main.Page")
         self.desktop.shot("main-after-return", window)
         self.expect_file(self.default_text, "after the keys page's Save and Close (no write)")
 
         expected = expected_after_typical_use(self.default_text)
-        self.press("ButtonSaveMain")
+        self.press("Main.Save")
         wait_for("the settings file to be written",
                  lambda: self.folder.settings_bytes() != self.default_text,
                  watch=self.no_other_windows({WINDOW_TITLE}))
@@ -681,7 +688,7 @@ class Run:
         self.no_other_windows({WINDOW_TITLE})()
         self.desktop.shot("saved", window)
 
-        self.press("ButtonCloseMain")
+        self.press("Main.Close")
         self.expect_status_zero()
         self.expect_file(expected, "after Close")
 
@@ -690,10 +697,10 @@ class Run:
         probe = Probe(build_probe(self.out), self.desktop.env)
         ids = window_ids()
         texts = help_texts()
-        titles = {"Main": ids["StaticTextMainTitle"], "Keys": ids["StaticTextKeysTitle"],
-                  "Other": ids["StaticTextOtherTitle"]}
-        pages = {"Main": ids["PanelMain"], "Keys": ids["PanelKeys"],
-                 "Other": ids["PanelOther"], "Skin": ids["PanelSkin"]}
+        titles = {"Main": ids["Main.Title"], "Keys": ids["Keys.Title"],
+                  "Other": ids["Other.Title"]}
+        pages = {"Main": ids["Main.Page"], "Keys": ids["Keys.Page"],
+                 "Other": ids["Other.Page"], "Skin": ids["Skin.Page"]}
         watch = self.no_other_windows({WINDOW_TITLE})
 
         def point_at(control):
@@ -737,32 +744,32 @@ class Run:
                 log(f"  {control}: help text shown")
             self.desktop.shot(f"{page.lower()}-walked", self.desktop.visible(WINDOW_TITLE))
 
-        expect_unchanged("Main", ["SpinDeadEffectSpeed", "StaticTextPossessionMode"])
+        expect_unchanged("Main", ["Main.DeadEffectSpeed", "Main.PossessionMode.Label"])
         walk("Main")
-        open_page("ButtonSetKeys", "Keys")
+        open_page("Main.SetKeys", "Keys")
         walk("Keys")
-        open_page("ButtonCloseKeys", "Main")
-        open_page("ButtonMore", "Other")
+        open_page("Keys.Close", "Main")
+        open_page("Main.More", "Other")
         walk("Other")
-        open_page("ButtonCloseOther", "Main")
-        open_page("ButtonSelectSkin", "Skin")
+        open_page("Other.Close", "Main")
+        open_page("Main.SelectSkin", "Skin")
         shown = {page: probe.text(title) for page, title in titles.items()}
-        for name in ("StaticTextSkinTitle", "StaticTextSkinHelp", "ChoicePedType", "ListSkins",
-                     "BpButtonSkinPreview", "BpButtonSkinLogo"):
+        for name in ("Skin.Heading", "Skin.Help", "Skin.PedType", "Skin.List",
+                     "Skin.Preview", "Skin.Logo"):
             point_at(ids[name])
             time.sleep(0.3)
         now = {page: probe.text(title) for page, title in titles.items()}
         if now != shown:
             raise Failure(f"the skin page changed a title: {shown} -> {now}")
         log("  skin page: no title changed")
-        open_page("BpButtonSkinLogo", "Main")
-        click(ids["ButtonCloseMain"])
+        open_page("Skin.Logo", "Main")
+        click(ids["Main.Close"])
         self.expect_status_zero()
 
     def drag_burst(self):
         self.main_window(MAIN_START, FIRST_WINDOW_LIMIT)
         probe = Probe(build_probe(self.out), self.desktop.env)
-        banner = window_ids()["BitmapMainHeader"]
+        banner = window_ids()["Main.Banner"]
 
         def place():
             return probe.rects(banner)[banner][:2]
@@ -784,7 +791,7 @@ class Run:
         if place() != want:
             raise Failure(f"the banner is at {place()} after the release, expected {want}")
         log(f"  the window moved by {moves[-1]}, as the pointer did")
-        click = ["xdotool", "mousemove", *map(str, probe.centre(window_ids()["ButtonCloseMain"]))]
+        click = ["xdotool", "mousemove", *map(str, probe.centre(window_ids()["Main.Close"]))]
         self.desktop.run(*click, "click", "1")
         self.expect_status_zero()
 
@@ -795,23 +802,23 @@ class Run:
         self.probe = Probe(build_probe(self.out), self.desktop.env)
         if self.args.lang:
             want = catalogue_text(self.args.lang, "Set Keys")
-            got = self.probe.text(window_ids()["ButtonSetKeys"])
+            got = self.probe.text(window_ids()["Main.SetKeys"])
             if got != want:
                 raise Failure(f"the Set Keys button reads {got!r}, expected {want!r}")
             log(f"  the Set Keys button reads {got!r}")
-        self.expect_fits("PanelMain")
-        for button, page, back in (("ButtonSetKeys", "PanelKeys", "ButtonCloseKeys"),
-                                   ("ButtonMore", "PanelOther", "ButtonCloseOther"),
-                                   ("ButtonSelectSkin", "PanelSkin", "BpButtonSkinLogo")):
+        self.expect_fits("Main.Page")
+        for button, page, back in (("Main.SetKeys", "Keys.Page", "Keys.Close"),
+                                   ("Main.More", "Other.Page", "Other.Close"),
+                                   ("Main.SelectSkin", "Skin.Page", "Skin.Logo")):
             self.press(button)
             window = self.page_shown(page)
-            self.desktop.shot(page.removeprefix("Panel").lower(), window)
+            self.desktop.shot(page.split(".")[0].lower(), window)
             self.expect_fits(page)
             self.press(back)
-            self.page_shown("PanelMain")
+            self.page_shown("Main.Page")
         # The check itself: a window made too small for its page must be reported. The
         # program is then closed as from its system menu, since its buttons may be cut off.
-        main = window_ids()["PanelMain"]
+        main = window_ids()["Main.Page"]
         _, _, width, height, _ = self.probe.rects(main)[main]
         self.probe.run("resize", width // 2, height // 2)
         self.desktop.settled(self.desktop.visible(WINDOW_TITLE))
@@ -828,14 +835,14 @@ class Run:
         with the mark the field does not show: each gives the value, and the file gets a
         point."""
         self.main_window(MAIN_START, FIRST_WINDOW_LIMIT)
-        spin = window_ids()["SpinFlightSpeedMult"]
+        spin = window_ids()["Other.FlightSpeedMult"]
         mark = decimal_mark(self.args.lang)
         other = "," if mark == "." else "."
         steps = (("type", "3,5", b"3.5"), ("type", "12.3", b"12.3"),
                  ("paste", f"7{other}5", b"7.5"))
         for how, text, written in steps:
-            self.press("ButtonMore")
-            window = self.page_shown("PanelOther")
+            self.press("Main.More")
+            window = self.page_shown("Other.Page")
             left, top, _, height, _ = self.probe.rects(spin)[spin]
             # The text part is the field's left side; its arrows are on the right.
             self.desktop.run("xdotool", "mousemove", str(left + 8), str(top + height // 2),
@@ -855,9 +862,9 @@ class Run:
                 raise Failure(f"after {how} {text!r} the field shows "
                               f"{self.probe.field(spin)!r}, expected {shown!r}")
             # "Save and Close" takes the page's values, the main page's "Save" writes them.
-            self.press("ButtonSaveCloseOther")
-            window = self.page_shown("PanelMain")
-            self.press("ButtonSaveMain")
+            self.press("Other.SaveAndClose")
+            window = self.page_shown("Main.Page")
+            self.press("Main.Save")
             expected = with_value(self.default_text, b"FlightSpeedMult", written)
             try:
                 wait_for(f"the settings file to hold {written.decode()}",
@@ -869,7 +876,7 @@ class Run:
             log(f"  {how} {text!r}: the field shows {shown}, the file holds "
                 f"FlightSpeedMult={written.decode()}")
             self.desktop.settled(window)
-        self.press("ButtonCloseMain")
+        self.press("Main.Close")
         self.expect_status_zero()
 
     # --- checks ------------------------------------------------------------------------
@@ -911,6 +918,9 @@ def main():
     parser.add_argument("--font", choices=["default", "wide"], default="default",
                         help="wide: a face wider than Windows' Segoe UI as the GUI font")
     parser.add_argument("--lang", help="the language Wine gives the program, e.g. es_ES.UTF-8")
+    parser.add_argument("--window-map",
+                        help="the window map written by the Linux build's control_dump --map: "
+                             "the controls' ids by name, and the help texts")
     parser.add_argument("scenario", nargs="+",
                         choices=["first_run", "typical_use", "hover_walk", "drag_burst",
                                  "page_tour", "decimal_marks"])
@@ -919,6 +929,8 @@ def main():
     args.archive = os.path.abspath(args.archive) if args.archive else None
     args.out = os.path.abspath(args.out)
     args.prefix = os.path.abspath(args.prefix or os.path.join(args.out, "wineprefix"))
+    global WINDOW_MAP
+    WINDOW_MAP = os.path.abspath(args.window_map) if args.window_map else None
     for tool in ("wine", "wineserver", "Xvfb", "xdotool", "import", "identify",
                  "x86_64-w64-mingw32-gcc"):
         if not shutil.which(tool):
