@@ -5,6 +5,7 @@
 #include <wx/log.h>
 
 #include "frame/main_frame.h"
+#include "platform/start_folder.h"
 #include "resources/translations.h"
 
 DravCfgApp::DravCfgApp() {
@@ -22,6 +23,7 @@ DravCfg* CreateMainWindow() {
 }
 
 bool DravCfgApp::OnInit() {
+    UseProgramFolderWhenStartedElsewhere();
     wxInitAllImageHandlers();
     UseSystemLanguage();
     // The frame stays hidden: its start-up timer shows it once the checks have passed.

@@ -32,25 +32,24 @@ COMPONENTS = (
     Component(
         "wxWidgets 3.2",
         "libwxgtk3.2-1",
-        "The Windows program carries wxWidgets (its core and base libraries for Windows) "
-        "built from Debian's sources. The Linux program links Debian's wxWidgets 3.2 GTK "
-        "libraries (libwxgtk3.2-1, libwxbase3.2-1) at run time. The parts below the main "
-        "licence are code from others inside wxWidgets.",
+        "Both programs carry wxWidgets built from Debian's sources: the Windows program its "
+        "core and base libraries for Windows, the Linux program its core and base libraries "
+        "for GTK 3. The parts below the main licence are code from others inside wxWidgets "
+        "(NanoSVG only in the Windows program).",
         ("*", "include/wx/scopedptr.h", "src/common/unictabl.inc", "src/common/xpmdecod.cpp",
          "3rdparty/pcre/*", "3rdparty/nanosvg/*"),
     ),
     Component(
         "libpng 1.6",
         "libpng16-16",
-        "Decodes the program's pictures. Built into the Windows program from Debian's "
-        "sources; the Linux program uses it through wxWidgets.",
+        "Decodes the program's pictures. Built into both programs from Debian's sources.",
         ("*", "pngwutil.c"),
     ),
     Component(
         "zlib",
         "zlib1g",
         "Used by libpng. Built into the Windows program from Debian's sources; the Linux "
-        "program uses it through libpng.",
+        "program uses the zlib of the system it runs on.",
         ("*",),
     ),
     Component(
@@ -92,9 +91,9 @@ Licence version 3 with the GCC Runtime Library Exception, which lets programs co
 with GCC carry them under terms of the program's own choosing
 (/usr/share/doc/gcc-mingw-w64-base/copyright).
 
-The Linux program (dravelinkcfg) carries no code of others. At run time it uses the
-libraries of the system it runs on (wxWidgets, GTK 3, GLib, the C and C++ libraries),
-each installed with its own copyright file in /usr/share/doc.
+The Linux program (dravelinkcfg) carries wxWidgets and libpng (below). At run time it
+uses the libraries every desktop with GTK 3 has (GTK 3 and its stack, zlib, the C and
+C++ libraries), each installed with its own licence on the system it runs on.
 """
 
 

@@ -158,16 +158,18 @@ class GameFolder:
 
 
 class Program:
-    """The tool started as its own process, working directory in the game's tool folder."""
+    """The tool started as its own process, working directory in the game's tool folder
+    unless `cwd` names another; `launcher` replaces the command put in front of it."""
 
-    def __init__(self, folder, exe=None, locale="C.UTF-8"):
+    def __init__(self, folder, exe=None, locale="C.UTF-8", cwd=None, launcher=None):
         self.log_path = folder.root / "program.log"
         # The program speaks the system's language: English unless a test asks for another.
         environment = {k: v for k, v in os.environ.items() if k != "LANGUAGE"}
         environment["LC_ALL"] = locale
         with open(self.log_path, "wb") as log:
             self.process = subprocess.Popen(
-                [*LAUNCHER, str(exe or EXE)], cwd=folder.tool, env=environment, stdout=log,
+                [*(LAUNCHER if launcher is None else launcher), str(exe or EXE)],
+                cwd=cwd or folder.tool, env=environment, stdout=log,
                 stderr=subprocess.STDOUT
             )
         self._app = None

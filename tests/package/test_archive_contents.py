@@ -123,10 +123,12 @@ class LinuxArchive(ArchiveChecks, unittest.TestCase):
         self.assertEqual((flags & 0x08, mtime), (0, 0))
         gzip.decompress(Path(self.archive).read_bytes())  # and it is whole
 
-    def test_readme_says_which_debian_packages_it_needs(self):
+    def test_readme_says_where_it_runs_and_asks_for_no_packages(self):
         text = self.by_name["DravelinkConfig/README.txt"].data.decode()
         self.assertIn(f"tar -xzf dravelink-config-{VERSION}-linux-x86_64.tar.gz", text)
-        self.assertIn("apt-get install libwxgtk3.2-1 libwxbase3.2-1", text)
+        self.assertIn("any x86-64 Linux desktop with GTK 3", text)
+        self.assertIn("On a Steam Deck", text)
+        self.assertNotIn("apt-get", text)
 
     def test_program_is_a_stripped_x86_64_executable(self):
         data = self.by_name["DravelinkConfig/dravelinkcfg"].data

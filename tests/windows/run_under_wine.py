@@ -41,6 +41,11 @@ shown is saved as OUT/windows-shot.png (typical_use) or OUT/windows-first-run.pn
 With --archive, the game folder gets the tool by unpacking the release zip into it, as its
 README.txt tells a player to, and the program run is the one from the archive.
 
+With --elsewhere, the program lies in the game's DravelinkConfig folder (copied there unless
+it came from the archive) and is started with / (Wine's Z:\) as its working folder, as a
+shortcut whose start folder lies elsewhere starts it: it must find the game from its own
+folder. Otherwise it is started in the game's DravelinkConfig folder.
+
 The Wine prefix is the test's own (OUT/wineprefix), so nothing else running Wine on this
 machine shares its wineserver. It is made on first use by copying the prefix that
 scripts/build-windows keeps in its cache, or with wineboot when there is none (slow).
@@ -330,7 +335,7 @@ def catalogue_text(lang, english):
 
 
 class GameFolder:
-    def __init__(self, default_ini, with_settings, exe, archive=None):
+    def __init__(self, default_ini, with_settings, exe, archive=None, exe_inside=False):
         self.root = Path(tempfile.mkdtemp(prefix="dravelink-wine-"))
         (self.root / "cleo.asi").write_bytes(b"")
         (self.root / "cleo").mkdir()
@@ -343,6 +348,8 @@ class GameFolder:
                 self.remove()
                 raise Failure(f"{archive} holds no DravelinkConfig/dravelinkcfg.exe")
         self.tool.mkdir(exist_ok=True)
+        if exe_inside and not archive:
+            exe = shutil.copy2(exe, self.tool / "dravelinkcfg.exe")
         self.exe = exe
         self.settings = self.root / "cleo" / "dravelink.ini"
         if with_settings:
@@ -359,11 +366,12 @@ class GameFolder:
 
 
 class Program:
-    def __init__(self, exe, folder, env, output):
+    def __init__(self, exe, folder, env, output, cwd=None):
         self.output = output
         self.log = open(output, "wb")
-        # The game folder is the folder above the working directory.
-        self.process = subprocess.Popen(["wine", str(exe)], cwd=folder.tool, env=env,
+        # The game folder is the folder above the working directory (or, failing that, above
+        # the program's own folder).
+        self.process = subprocess.Popen(["wine", str(exe)], cwd=cwd or folder.tool, env=env,
                                         stdout=self.log, stderr=subprocess.STDOUT,
                                         start_new_session=True)
 
@@ -516,6 +524,8 @@ def run_name(scenario, args):
         parts.append("wide")
     if args.lang:
         parts.append(args.lang.split(".")[0])
+    if args.elsewhere:
+        parts.append("elsewhere")
     return "-".join(parts)
 
 
@@ -578,7 +588,8 @@ class Run:
     def execute(self):
         self.folder = GameFolder(Path(self.args.default_ini),
                                  with_settings=self.scenario != "first_run",
-                                 exe=self.args.exe, archive=self.args.archive)
+                                 exe=self.args.exe, archive=self.args.archive,
+                                 exe_inside=self.args.elsewhere)
         try:
             display = Display()
         except BaseException:
@@ -595,7 +606,8 @@ class Run:
                                        self.args.font == "wide")
                 log(f"{self.scenario}: display {display.name}, game folder {self.folder.root}")
                 self.program = Program(self.folder.exe, self.folder, env,
-                                       self.shots / "program-output.txt")
+                                       self.shots / "program-output.txt",
+                                       cwd="/" if self.args.elsewhere else None)
                 try:
                     getattr(self, self.scenario)()
                 finally:
@@ -921,6 +933,8 @@ def main():
     parser.add_argument("--window-map",
                         help="the window map written by the Linux build's control_dump --map: "
                              "the controls' ids by name, and the help texts")
+    parser.add_argument("--elsewhere", action="store_true",
+                        help="the program in the game's folder, started with / as working folder")
     parser.add_argument("scenario", nargs="+",
                         choices=["first_run", "typical_use", "hover_walk", "drag_burst",
                                  "page_tour", "decimal_marks"])
