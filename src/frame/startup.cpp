@@ -10,6 +10,7 @@
 #include <wx/msgdlg.h>
 
 #include "frame/main_frame.h"
+#include "platform/start_folder.h"
 #include "resources/embedded_resources.h"
 #include "settings/ini_file.h"
 
@@ -35,8 +36,8 @@ constexpr int NotAGameFolderStatus = 3;
 // False when the program does not sit in a subfolder of the game: the user has been told and
 // the main loop ends with NotAGameFolderStatus, the window never shown.
 bool CheckGameFolder() {
-    const bool cleo = EntryExists(NativePath("../cleo.asi"));
-    if (!cleo && !EntryExists(NativePath("../data/script/main.scm"))) {
+    const bool cleo = EntryExists(NativePath(std::string("../") + CleoLibrary));
+    if (!cleo && !EntryExists(NativePath(std::string("../") + MainScript))) {
         wxMessageBox(_("This is not a valid GTA San Andreas directory.\nPlease place the "
                        "program in a subfolder within the directory where GTA San "
                        "Andreas is installed"),

@@ -12,8 +12,8 @@ namespace fs = std::filesystem;
 bool IsBelowGameFolder(const fs::path& folder) {
     const fs::path game = folder / "..";
     std::error_code error;
-    return fs::exists(game / "cleo.asi", error) ||
-           fs::exists(game / "data" / "script" / "main.scm", error);
+    return fs::exists(game / CleoLibrary, error) ||
+           fs::exists(game / fs::path(MainScript).make_preferred(), error);
 }
 
 fs::path ChooseWorkingFolder(const fs::path& working, const fs::path& program,

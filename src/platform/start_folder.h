@@ -6,6 +6,10 @@
 #include <filesystem>
 #include <functional>
 
+// What marks a game folder: the CLEO library, or the game's main script (as a file or a folder).
+inline constexpr char CleoLibrary[] = "cleo.asi";
+inline constexpr char MainScript[] = "data/script/main.scm";
+
 // True when the folder above `folder` is a game folder: it holds "cleo.asi" or
 // "data/script/main.scm", as a file or a folder (the probes of the start-up checks).
 using GameProbe = std::function<bool(const std::filesystem::path& folder)>;

@@ -317,7 +317,7 @@ TEST_F(SavingTest, FlightDecimalsAreWrittenAsReadUntilCommitted) {
               game.readSettings());
 }
 
-// No file, creation declined: the first save writes the 34 keys from the constructor's
+// No file, creation declined: the first save writes every key from the constructor's
 // controls and the record's initial values, without the banners.
 TEST_F(SavingTest, FirstSaveWithoutAFileWritesTheInitialValues) {
     GameFolder bare({.settingsFile = false});
@@ -376,7 +376,7 @@ TEST_F(SavingTest, FirstSaveWithoutAFileWritesTheInitialValues) {
     for (std::size_t at = text.find('='); at != std::string::npos; at = text.find('=', at + 1)) {
         ++valueLines;
     }
-    EXPECT_EQ(34u, valueLines);
+    EXPECT_EQ(SettingsKeys().size(), valueLines);
 }
 
 // The write fails: the title says so, an error names the file and the reason, and

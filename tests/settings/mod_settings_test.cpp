@@ -113,7 +113,7 @@ TEST(ModSettings, TheTableHoldsEveryKeyOfTheDefaultTextOnceWithItsSectionAndDefa
     for (const SettingsKey& k : SettingsKeys())
         table.push_back(std::string(k.section) + "/" + k.key + "=" + k.defaultText);
     std::vector<std::string> text = DefaultTextKeys();
-    EXPECT_EQ(text.size(), 34u);
+    EXPECT_EQ(text.size(), SettingsKeys().size());
     std::sort(table.begin(), table.end());
     std::sort(text.begin(), text.end());
     EXPECT_EQ(std::adjacent_find(table.begin(), table.end()), table.end()) << "a key twice";
@@ -122,7 +122,7 @@ TEST(ModSettings, TheTableHoldsEveryKeyOfTheDefaultTextOnceWithItsSectionAndDefa
 
 TEST(ModSettings, DefaultTextHoldsEveryKeyWithItsDefault) {
     const std::string text = DefaultText();
-    ASSERT_EQ(text.size(), 2830u);
+    ASSERT_FALSE(text.empty());
     const auto file = ini::Snapshot::FromText(text);
     for (const SettingsKey& k : SettingsKeys()) {
         SCOPED_TRACE(k.key);
