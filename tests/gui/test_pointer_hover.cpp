@@ -1,5 +1,6 @@
 // Help texts with the real pointer: XTest moves it onto each control, and the toolkit decides
 // which window hears of it, as it does for a person's mouse.
+#include <string>
 #include <vector>
 
 #include <wx/bmpbuttn.h>
@@ -12,6 +13,7 @@
 #include "dravelink_events/hover_texts.h"
 #include "gui_test_support.h"
 #include "main_window.h"
+#include "pointer_burst.h"
 #include "settings/mod_settings.h"
 #include "window_ids.h"
 
@@ -259,3 +261,85 @@ TEST_F(PointerHoverTest, ComingBackToALabelOrDropDownIsANewEntry) {
         EXPECT_TRUE(w->m_timerTitle.IsRunning());
     }
 }
+
+namespace {
+
+// Straight from a control with a window of its own onto a drop-down or a described label: the
+// toolkit tells the button the pointer left it, but the drop-down and the label hear of the
+// pointer only through its motion. The pointer moves through XTest on a display connection
+// of its own and nothing here asks the display where it is, as nothing does while a person
+// moves the mouse (asking makes GTK report motion it might otherwise drop).
+struct StraightCase {
+    const char* page;
+    int openButton; // 0: the main page, shown at the start
+    int panel;
+    int title;
+    std::vector<int> from;    // controls with a window of their own, each with a help text
+    std::vector<int> targets; // every described drop-down and label of the page
+};
+
+const StraightCase StraightCases[] = {
+    {"Main",
+     0,
+     PanelMain,
+     StaticTextMainTitle,
+     {ButtonCredits, CheckSwapMode, ButtonSaveMain},
+     {ChoicePossessionMode, StaticTextDeadEffectSpeed}},
+    {"Keys",
+     ButtonSetKeys,
+     PanelKeys,
+     StaticTextKeysTitle,
+     {ButtonSaveKeys, ButtonCloseKeys},
+     {ChoiceSwapKey, ChoiceDeadPossessionKey, ChoiceCJKey, ChoiceFlightKey, ChoiceFlightHighKey,
+      ChoiceIncreaseHeightKey, ChoiceDecreaseHeightKey, ChoiceExitFlightModeKey}},
+    {"Other",
+     ButtonMore,
+     PanelOther,
+     StaticTextOtherTitle,
+     {ButtonSaveOther, CheckUseFlightCamera},
+     {StaticTextFlightSpeedMult, StaticTextFlightDirectionLimit, StaticTextFlightElevationMult,
+      StaticTextFlightHSFXEnabledAt, StaticTextFlightDistGrndDSP}},
+};
+
+void PrintTo(const StraightCase& c, std::ostream* out) {
+    *out << c.page;
+}
+
+class StraightFromAControlTest : public PointerHoverTest,
+                                 public ::testing::WithParamInterface<StraightCase> {};
+
+} // namespace
+
+TEST_P(StraightFromAControlTest, ShowsTheTextOfTheDropDownOrLabelReached) {
+    const StraightCase& c = GetParam();
+    if (c.openButton != 0) {
+        ASSERT_NO_FATAL_FAILURE(
+            OpenPage(w->FindWindow(c.openButton), static_cast<wxPanel*>(w->FindWindow(c.panel))));
+    }
+    auto* title = static_cast<wxStaticText*>(w->FindWindow(c.title));
+    auto helpText = [](int id) { return wxGetTranslation(FindHoverText(id)->text); };
+    PointerBurst pointer;
+    ASSERT_TRUE(pointer.Ready());
+    auto pointTo = [&pointer](wxWindow* control) {
+        const wxPoint at = ScreenCentre(control);
+        pointer.Moves({{at.x, at.y}});
+    };
+    for (int from : c.from) {
+        for (int target : c.targets) {
+            SCOPED_TRACE(testing::Message() << "from " << from << " onto " << target);
+            ResetTitles();
+            pointTo(w->FindWindow(from));
+            ASSERT_TRUE(RunUntil([&] { return title->GetLabel() == helpText(from); }, 2000))
+                << "title shows: " << title->GetLabel();
+
+            pointTo(w->FindWindow(target));
+
+            EXPECT_TRUE(RunUntil([&] { return title->GetLabel() == helpText(target); }, 2000))
+                << "title shows: " << title->GetLabel();
+            EXPECT_TRUE(w->m_timerTitle.IsRunning());
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, StraightFromAControlTest, ::testing::ValuesIn(StraightCases),
+                         [](const auto& info) { return std::string(info.param.page); });
