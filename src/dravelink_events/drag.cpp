@@ -89,15 +89,34 @@ wxPoint PressOnScreen(DravCfg& window, const wxMouseEvent& event) {
     return (source != nullptr ? source : &window)->ClientToScreen(event.GetPosition());
 }
 
+// GTK reports the pointer's motion as hints: it passes on one motion and drops the ones after
+// it until the program asks where the pointer is. A touch screen puts the pointer down and
+// presses in the same instant, so the finger's first movement can arrive together with the
+// press and be dropped before the press is handled; then the window would wait for a motion
+// that may never come. Asking now moves the window to where the drag has already got to.
+void CatchUpWithPointer(DravCfg& window, wxPoint dragOffset) {
+    if (!wxGetMouseState().LeftIsDown()) {
+        return;
+    }
+    const wxPoint place = wxGetMousePosition() - dragOffset;
+    if (place != window.GetPosition()) {
+        window.Move(place);
+    }
+}
+
 } // namespace
 
 // The window keeps the pointer's offset from the press, so it follows the pointer's movement.
 void DravCfg::OnDragStart(wxMouseEvent& event) {
-    if (wxWindow* surface = DragSurface(*this, event.GetId())) {
+    wxWindow* surface = DragSurface(*this, event.GetId());
+    if (surface != nullptr) {
         surface->CaptureMouse();
         FollowDrag(*this, surface);
     }
     m_dragOffset = PressOnScreen(*this, event) - GetPosition();
+    if (surface != nullptr) {
+        CatchUpWithPointer(*this, m_dragOffset);
+    }
 }
 
 void DravCfg::OnDragMove(wxMouseEvent& event) {
