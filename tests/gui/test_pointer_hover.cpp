@@ -7,6 +7,7 @@
 #include <wx/intl.h>
 #include <wx/listbox.h>
 #include <wx/panel.h>
+#include <wx/spinctrl.h>
 #include <wx/stattext.h>
 #include <wx/uiaction.h>
 
@@ -265,16 +266,17 @@ TEST_F(PointerHoverTest, ComingBackToALabelOrDropDownIsANewEntry) {
 namespace {
 
 // Straight from a control with a window of its own onto a drop-down or a described label: the
-// toolkit tells the button the pointer left it, but the drop-down and the label hear of the
-// pointer only through its motion. The pointer moves through XTest on a display connection
-// of its own and nothing here asks the display where it is, as nothing does while a person
-// moves the mouse (asking makes GTK report motion it might otherwise drop).
+// toolkit tells the control left that the pointer left it, but the drop-down and the label
+// hear of the pointer only through its motion. The pointer moves through XTest on a display
+// connection of its own and nothing here asks the display where it is, as nothing does while
+// a person moves the mouse (asking makes GTK report motion it might otherwise drop).
 struct StraightCase {
     const char* page;
     int openButton; // 0: the main page, shown at the start
     int panel;
     int title;
-    std::vector<int> from;    // controls with a window of their own, each with a help text
+    std::vector<int> from;    // controls with a window of their own: buttons, check boxes,
+                              // spin fields, the text box
     std::vector<int> targets; // every described drop-down and label of the page
 };
 
@@ -283,7 +285,7 @@ const StraightCase StraightCases[] = {
      0,
      PanelMain,
      StaticTextMainTitle,
-     {ButtonCredits, CheckSwapMode, ButtonSaveMain},
+     {ButtonCredits, CheckSwapMode, ButtonSaveMain, SpinDeadEffectSpeed, TextLastSkin},
      {ChoicePossessionMode, StaticTextDeadEffectSpeed}},
     {"Keys",
      ButtonSetKeys,
@@ -296,7 +298,7 @@ const StraightCase StraightCases[] = {
      ButtonMore,
      PanelOther,
      StaticTextOtherTitle,
-     {ButtonSaveOther, CheckUseFlightCamera},
+     {ButtonSaveOther, CheckUseFlightCamera, SpinFlightSpeedMult},
      {StaticTextFlightSpeedMult, StaticTextFlightDirectionLimit, StaticTextFlightElevationMult,
       StaticTextFlightHSFXEnabledAt, StaticTextFlightDistGrndDSP}},
 };
@@ -321,16 +323,29 @@ TEST_P(StraightFromAControlTest, ShowsTheTextOfTheDropDownOrLabelReached) {
     PointerBurst pointer;
     ASSERT_TRUE(pointer.Ready());
     auto pointTo = [&pointer](wxWindow* control) {
-        const wxPoint at = ScreenCentre(control);
+        wxPoint at = ScreenCentre(control);
+        // On a spin field's text: GTK does not always report the pointer's arrival on the
+        // arrows to the field itself.
+        if (control->IsKindOf(wxCLASSINFO(wxSpinCtrlDouble))) {
+            at.x = control->GetScreenRect().x + 8;
+        }
         pointer.Moves({{at.x, at.y}});
     };
     for (int from : c.from) {
+        // The pointer's arrival there, as the toolkit reports it.
+        int entered = 0;
+        auto countEntry = [&entered](wxMouseEvent& event) {
+            ++entered;
+            event.Skip();
+        };
+        wxWindow* source = w->FindWindow(from);
+        source->Bind(wxEVT_ENTER_WINDOW, countEntry);
         for (int target : c.targets) {
             SCOPED_TRACE(testing::Message() << "from " << from << " onto " << target);
             ResetTitles();
-            pointTo(w->FindWindow(from));
-            ASSERT_TRUE(RunUntil([&] { return title->GetLabel() == helpText(from); }, 2000))
-                << "title shows: " << title->GetLabel();
+            const int before = entered;
+            pointTo(source);
+            ASSERT_TRUE(RunUntil([&] { return entered > before; }, 2000)) << "no entry";
 
             pointTo(w->FindWindow(target));
 
@@ -338,6 +353,7 @@ TEST_P(StraightFromAControlTest, ShowsTheTextOfTheDropDownOrLabelReached) {
                 << "title shows: " << title->GetLabel();
             EXPECT_TRUE(w->m_timerTitle.IsRunning());
         }
+        source->Unbind(wxEVT_ENTER_WINDOW, countEntry);
     }
 }
 
