@@ -6,11 +6,11 @@
 // code alone.
 //
 //   control_dump --map OUTPUT_FILE
-// Writes the window map instead: the id of each control that outside tools ask for, by name
-// ("name<TAB>id"), and each help text ("help<TAB>id<TAB>page<TAB>text", the text untranslated
-// with its line breaks written as \n). The tests that drive the Windows build find controls by
-// it; the ids come from creation order, the same in both builds.
-// Run it on an X display (Xvfb is fine).
+// Writes the window map instead: the id and class of each control that outside tools ask for,
+// by name ("name<TAB>id<TAB>class"), and each help text ("help<TAB>id<TAB>page<TAB>text", the text
+// untranslated with its line breaks written as \n). The tests that drive the Windows build find
+// controls by it; the ids come from creation order, the same in both builds. Run it on an X display
+// (Xvfb is fine).
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -117,7 +117,8 @@ std::string Escaped(const char* text) {
 
 void WriteMap(std::ostream& out, DravCfg* frame) {
     const auto name = [&out](const std::string& named, const wxWindow* control) {
-        out << named << '\t' << control->GetId() << '\n';
+        out << named << '\t' << control->GetId() << '\t'
+            << wxString(control->GetClassInfo()->GetClassName()).utf8_string() << '\n';
     };
     const std::pair<const char*, Page*> pages[] = {{"Main", frame->Main()},
                                                    {"Keys", frame->Keys()},

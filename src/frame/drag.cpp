@@ -19,6 +19,21 @@ bool Contains(const std::vector<wxWindow*>& windows, const wxWindow* window) {
     return std::ranges::find(windows, window) != windows.end();
 }
 
+// GTK reports the pointer's motion as hints: it passes on one motion and drops the ones after
+// it until the program asks where the pointer is. A touch screen puts the pointer down and
+// presses in the same instant, so the finger's first movement can arrive together with the
+// press and be dropped before the press is handled; then the window would wait for a motion
+// that may never come. Asking now moves the window to where the drag has already got to.
+void CatchUpWithPointer(wxWindow& window, wxPoint dragOffset) {
+    if (!wxGetMouseState().LeftIsDown()) {
+        return;
+    }
+    const wxPoint place = wxGetMousePosition() - dragOffset;
+    if (place != window.GetPosition()) {
+        window.Move(place);
+    }
+}
+
 } // namespace
 
 std::vector<wxWindow*> DravCfg::DragSurfaces() const {
@@ -76,7 +91,8 @@ void DravCfg::StopFollowingDrag() {
 // The window keeps the pointer's offset from the press, so it follows the pointer's movement.
 void DravCfg::OnDragStart(wxMouseEvent& event) {
     auto* source = wxDynamicCast(event.GetEventObject(), wxWindow);
-    if (source != nullptr && Contains(DragSurfaces(), source)) {
+    const bool onSurface = source != nullptr && Contains(DragSurfaces(), source);
+    if (onSurface) {
         source->CaptureMouse();
         FollowDrag(source);
     }
@@ -84,6 +100,9 @@ void DravCfg::OnDragStart(wxMouseEvent& event) {
     // window is not moving yet, so its place still matches the event's).
     m_dragOffset =
         (source != nullptr ? source : this)->ClientToScreen(event.GetPosition()) - GetPosition();
+    if (onSurface) {
+        CatchUpWithPointer(*this, m_dragOffset);
+    }
 }
 
 void DravCfg::OnDragMove(wxMouseEvent& event) {

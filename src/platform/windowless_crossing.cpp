@@ -7,6 +7,7 @@
 #include <wx/choice.h>
 #include <wx/stattext.h>
 #include <wx/toplevel.h>
+#include <wx/utils.h>
 #include <wx/weakref.h>
 
 namespace {
@@ -28,14 +29,16 @@ public:
         if (window == nullptr || wxGetTopLevelParent(window) != m_topLevel) {
             return Event_Skip;
         }
+        // The toolkit reports no crossing of a label or a drop-down; one sent to them says
+        // nothing about where the pointer is.
+        if (type != wxEVT_MOTION && IsWindowless(window)) {
+            return Event_Skip;
+        }
         auto& mouse = static_cast<wxMouseEvent&>(event);
+        const wxPoint onScreen = window->ClientToScreen(mouse.GetPosition());
         // Under a capture the pointer belongs to the capturing window alone.
-        wxWindow* under =
-            type == wxEVT_MOTION && IsWindowless(window) && wxWindow::GetCapture() == nullptr
-                ? window
-                : nullptr;
+        wxWindow* under = wxWindow::GetCapture() == nullptr ? WindowlessAt(onScreen) : nullptr;
         if (under != m_under) {
-            const wxPoint onScreen = window->ClientToScreen(mouse.GetPosition());
             m_forwarding = true;
             if (m_under) {
                 Send(m_under, wxEVT_LEAVE_WINDOW, mouse, onScreen);
@@ -55,6 +58,16 @@ private:
         // class asked for, which is undefined for a window of another class.
         return window->IsKindOf(wxCLASSINFO(wxStaticText)) ||
                window->IsKindOf(wxCLASSINFO(wxChoice));
+    }
+
+    // Found by place rather than taken from the event: GTK reports motion as hints and may
+    // drop the pointer's first motion after it leaves a control that has a window of its
+    // own, but that control's leave event says where the pointer went.
+    wxWindow* WindowlessAt(wxPoint onScreen) const {
+        wxWindow* found = wxFindWindowAtPoint(onScreen);
+        return found != nullptr && IsWindowless(found) && wxGetTopLevelParent(found) == m_topLevel
+                   ? found
+                   : nullptr;
     }
 
     static void Send(wxWindow* to, wxEventType type, const wxMouseEvent& cause, wxPoint onScreen) {

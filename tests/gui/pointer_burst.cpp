@@ -31,4 +31,16 @@ void PointerBurst::Moves(const std::vector<std::pair<int, int>>& path) {
     XSync(Dpy(m_display), False);
 }
 
+void PointerBurst::TouchDrag(const std::vector<std::pair<int, int>>& path) {
+    bool pressed = false;
+    for (const auto& [x, y] : path) {
+        XTestFakeMotionEvent(Dpy(m_display), -1, x, y, CurrentTime);
+        if (!pressed) {
+            XTestFakeButtonEvent(Dpy(m_display), 1, True, CurrentTime);
+            pressed = true;
+        }
+    }
+    XSync(Dpy(m_display), False);
+}
+
 } // namespace guitest

@@ -21,6 +21,10 @@ public:
     void Button(bool down);
     // Screen positions, sent as one burst.
     void Moves(const std::vector<std::pair<int, int>>& path);
+    // A finger put down on the screen and moved: the pointer jumps to the path's first place,
+    // the left button goes down there in the same instant, and the pointer follows the rest
+    // of the path, all in one burst. The button stays down.
+    void TouchDrag(const std::vector<std::pair<int, int>>& path);
 
 private:
     void* m_display;

@@ -71,12 +71,12 @@ protected:
             const wxPoint delta(Movement.x * step / 5, Movement.y * step / 5);
             MovePointer(at + delta);
             if (follows) {
-                RunUntil([&] { return w->GetPosition() == start + delta; }, 1000);
+                EXPECT_TRUE(RunUntil([&] { return w->GetPosition() == start + delta; }, 1000));
             }
         }
         sim.MouseUp(button);
         wxYield();
-        RunUntil([] { return wxWindow::GetCapture() == nullptr; }, 1000);
+        EXPECT_TRUE(RunUntil([] { return wxWindow::GetCapture() == nullptr; }, 1000));
         RunFor(100);
     }
 
@@ -88,16 +88,16 @@ protected:
         ASSERT_TRUE(burst.Ready());
         const wxPoint start = w->GetPosition();
         burst.Button(true);
-        RunUntil([] { return wxWindow::GetCapture() != nullptr; }, 1000);
+        EXPECT_TRUE(RunUntil([] { return wxWindow::GetCapture() != nullptr; }, 1000));
         std::vector<std::pair<int, int>> path;
         for (const wxPoint& offset : offsets) {
             path.emplace_back(at.x + offset.x, at.y + offset.y);
         }
         burst.Moves(path);
-        RunUntil([&] { return w->GetPosition() == start + offsets.back(); }, 2000);
+        EXPECT_TRUE(RunUntil([&] { return w->GetPosition() == start + offsets.back(); }, 2000));
         RunFor(100);
         burst.Button(false);
-        RunUntil([] { return wxWindow::GetCapture() == nullptr; }, 1000);
+        EXPECT_TRUE(RunUntil([] { return wxWindow::GetCapture() == nullptr; }, 1000));
         RunFor(100);
     }
 
@@ -216,6 +216,40 @@ TEST_P(SurfaceDragTest, FastBurstsEndWithTheWindowUnderThePointer) {
         w->Move(start);
         RunFor(100);
     }
+}
+
+// A touch screen puts the pointer on the spot and presses in the same instant, and the finger
+// moves on before the program has had a look: arrival, press and movement reach the program
+// together.
+TEST_P(SurfaceDragTest, TouchDragMovesTheWindowByTheFingersMovement) {
+    const wxPoint start = w->GetPosition();
+    const wxSize size = w->GetSize();
+    const wxPoint at = At();
+    const wxPoint pressInWindow = at - w->GetScreenPosition();
+    // The finger was last lifted outside the window.
+    MovePointer(w->GetScreenPosition() - wxPoint(40, 40));
+    PointerBurst finger;
+    ASSERT_TRUE(finger.Ready());
+
+    finger.TouchDrag({{at.x, at.y},
+                      {at.x + Movement.x / 5, at.y + Movement.y / 5},
+                      {at.x + Movement.x, at.y + Movement.y}});
+
+    EXPECT_TRUE(RunUntil([&] { return w->GetPosition() == start + Movement; }, 2000))
+        << "the window is at " << testing::PrintToString(w->GetPosition()) << ", was at "
+        << testing::PrintToString(start);
+    // The finger moves on: the window keeps following it.
+    finger.Moves({{at.x + 2 * Movement.x, at.y - Movement.y}});
+    EXPECT_TRUE(RunUntil(
+        [&] { return w->GetPosition() == start + wxPoint(2 * Movement.x, -Movement.y); }, 2000))
+        << "the window is at " << testing::PrintToString(w->GetPosition());
+    finger.Button(false);
+    EXPECT_TRUE(RunUntil([] { return wxWindow::GetCapture() == nullptr; }, 1000));
+    RunFor(100);
+    EXPECT_EQ(start + wxPoint(2 * Movement.x, -Movement.y), w->GetPosition());
+    EXPECT_EQ(size, w->GetSize());
+    ExpectWindowUnderThePointer(pressInWindow);
+    EXPECT_EQ(nullptr, wxWindow::GetCapture()) << "capture kept after the release";
 }
 
 INSTANTIATE_TEST_SUITE_P(Surfaces, SurfaceDragTest, ::testing::ValuesIn(Surfaces),

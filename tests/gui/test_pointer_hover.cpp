@@ -1,11 +1,14 @@
 // Help texts with the real pointer: XTest moves it onto each control, and the toolkit decides
 // which window hears of it, as it does for a person's mouse.
+#include <string>
 #include <vector>
 
 #include <wx/bmpbuttn.h>
+#include <wx/choice.h>
 #include <wx/intl.h>
 #include <wx/listbox.h>
 #include <wx/panel.h>
+#include <wx/spinctrl.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -17,6 +20,7 @@
 #include "pages/main_page.h"
 #include "pages/other_page.h"
 #include "pages/skin_page.h"
+#include "pointer_burst.h"
 #include "settings/mod_settings.h"
 
 using namespace guitest;
@@ -232,3 +236,101 @@ TEST_F(PointerHoverTest, ComingBackToALabelOrDropDownIsANewEntry) {
         EXPECT_TRUE(w->TitleTimer().IsRunning());
     }
 }
+
+namespace {
+
+// Straight from a control with a window of its own onto a drop-down or a described label: the
+// toolkit tells the control left that the pointer left it, but the drop-down and the label
+// hear of the pointer only through its motion. The pointer moves through XTest on a display
+// connection of its own and nothing here asks the display where it is, as nothing does while
+// a person moves the mouse (asking makes GTK report motion it might otherwise drop).
+struct StraightCase {
+    const char* name;
+    PageId page;
+    // Controls with a window of their own: buttons, check boxes, spin fields, the text box.
+    std::vector<wxWindow*> (*from)(DravCfg* w);
+};
+
+const StraightCase StraightCases[] = {
+    {"Main", PageId::Main,
+     [](DravCfg* w) -> std::vector<wxWindow*> {
+         const MainPage* main = w->Main();
+         return {main->CreditsButton(), main->ControlOf("SwapMode"), main->SaveButton(),
+                 main->ControlOf("DeadEffectSpeed"), main->LastSkinBox()};
+     }},
+    {"Keys", PageId::Keys,
+     [](DravCfg* w) -> std::vector<wxWindow*> {
+         return {w->Keys()->SaveButton(), w->Keys()->CloseButton()};
+     }},
+    {"Other", PageId::Other,
+     [](DravCfg* w) -> std::vector<wxWindow*> {
+         return {w->Other()->SaveButton(), w->Other()->ControlOf("UseFlightCamera"),
+                 w->Other()->ControlOf("FlightSpeedMult")};
+     }},
+};
+
+void PrintTo(const StraightCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class StraightFromAControlTest : public PointerHoverTest,
+                                 public ::testing::WithParamInterface<StraightCase> {};
+
+} // namespace
+
+TEST_P(StraightFromAControlTest, ShowsTheTextOfTheDropDownOrLabelReached) {
+    const StraightCase& c = GetParam();
+    const Page* page = &w->PageOf(c.page);
+    if (c.page != PageId::Main) {
+        ASSERT_NO_FATAL_FAILURE(OpenPage(OpenerOf(w, c.page), &w->PageOf(c.page)));
+    }
+    wxStaticText* title = page->TitleLine();
+    // Every described drop-down and label of the page.
+    std::vector<const HelpText*> targets;
+    for (const HelpText& help : page->HelpTexts()) {
+        if (help.control->IsKindOf(wxCLASSINFO(wxChoice)) ||
+            help.control->IsKindOf(wxCLASSINFO(wxStaticText))) {
+            targets.push_back(&help);
+        }
+    }
+    ASSERT_FALSE(targets.empty());
+    PointerBurst pointer;
+    ASSERT_TRUE(pointer.Ready());
+    auto pointTo = [&pointer](wxWindow* control) {
+        wxPoint at = ScreenCentre(control);
+        // On a spin field's text: GTK does not always report the pointer's arrival on the
+        // arrows to the field itself.
+        if (control->IsKindOf(wxCLASSINFO(wxSpinCtrlDouble))) {
+            at.x = control->GetScreenRect().x + 8;
+        }
+        pointer.Moves({{at.x, at.y}});
+    };
+    for (wxWindow* source : c.from(w)) {
+        // The pointer's arrival there, as the toolkit reports it.
+        int entered = 0;
+        auto countEntry = [&entered](wxMouseEvent& event) {
+            ++entered;
+            event.Skip();
+        };
+        source->Bind(wxEVT_ENTER_WINDOW, countEntry);
+        for (const HelpText* target : targets) {
+            SCOPED_TRACE(testing::Message()
+                         << "from " << source->GetId() << " onto " << target->control->GetId());
+            ResetTitles();
+            const int before = entered;
+            pointTo(source);
+            ASSERT_TRUE(RunUntil([&] { return entered > before; }, 2000)) << "no entry";
+
+            pointTo(target->control);
+
+            const wxString expected = wxGetTranslation(target->text);
+            EXPECT_TRUE(RunUntil([&] { return title->GetLabel() == expected; }, 2000))
+                << "title shows: " << title->GetLabel();
+            EXPECT_TRUE(w->TitleTimer().IsRunning());
+        }
+        source->Unbind(wxEVT_ENTER_WINDOW, countEntry);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, StraightFromAControlTest, ::testing::ValuesIn(StraightCases),
+                         [](const auto& info) { return std::string(info.param.name); });

@@ -19,6 +19,14 @@ Scenarios:
                reads the window as a Windows program would.
   drag_burst   press on the main banner, a burst of pointer moves with no pause between
                them, release: the window has moved by exactly the pointer's movement.
+  touch_drag   on each of the six drag surfaces (the three banners, the skin page's
+               background, heading and help text) a touch screen's drag: the pointer jumps
+               onto the surface, the button goes down and the pointer moves on, with no pause
+               between them; the window moves by the pointer's movement and keeps following
+               it until the release.
+  hover_straight  on each page with help texts, the pointer straight from a button or check
+               box (its help text shown) onto each described drop-down and label: the title
+               shows the text of the control reached.
   page_tour    each of the four pages in turn, opened and left with real clicks; on each,
                win_probe's fit check: every control inside its page, no two overlapping, no
                text wider or taller than its control leaves room for. With --lang, the
@@ -423,20 +431,22 @@ WINDOW_MAP = None  # the --window-map file
 
 
 def read_window_map():
-    """({name: id}, [(id, page, text)]) from the window map that the Linux build's
-    control_dump --map writes: the ids come from creation order, the same in both builds."""
+    """({name: id}, {id: class}, [(id, page, text)]) from the window map that the Linux
+    build's control_dump --map writes: the ids come from creation order, the same in both
+    builds."""
     if WINDOW_MAP is None:
         raise Failure("this scenario finds controls by the window map: give --window-map")
-    ids, texts = {}, []
+    ids, classes, texts = {}, {}, []
     for line in Path(WINDOW_MAP).read_text(encoding="utf-8").splitlines():
         fields = line.split("\t")
         if fields[0] == "help":
             texts.append((int(fields[1]), fields[2], fields[3].replace("\\n", "\n")))
         else:
             ids[fields[0]] = int(fields[1])
+            classes[int(fields[1])] = fields[2]
     if not texts:
         raise Failure(f"no help texts in the window map {WINDOW_MAP}")
-    return ids, texts
+    return ids, classes, texts
 
 
 def window_ids():
@@ -444,10 +454,15 @@ def window_ids():
     return read_window_map()[0]
 
 
+def window_classes():
+    """{id: wxWidgets class name} of the named controls, such as wxChoice."""
+    return read_window_map()[1]
+
+
 def help_texts():
     """[(id, page, text)] in the pages' order; the texts untranslated, as the program shows
     them with no translation installed."""
-    return read_window_map()[1]
+    return read_window_map()[2]
 
 
 class Probe:
@@ -490,6 +505,10 @@ class Probe:
 
     def text(self, control):
         return self.run("text", control).decode("utf-8").replace("\r\n", "\n")
+
+    def at(self, x, y):
+        """The id of the innermost shown control at the screen point (0: none)."""
+        return int(self.run("at", x, y).decode().strip())
 
     def field(self, control):
         return self.run("field", control).decode("utf-8")
@@ -807,6 +826,130 @@ class Run:
         self.desktop.run(*click, "click", "1")
         self.expect_status_zero()
 
+    def open_page(self, button, panel):
+        """A real click on `button`; waits for the page `panel` and returns the window."""
+        self.press(button)
+        return self.page_shown(panel)
+
+    def touch_drag(self):
+        """A touch screen's drag on each drag surface: pointer arrival, press and movement
+        with no pause between them."""
+        self.main_window(MAIN_START, FIRST_WINDOW_LIMIT)
+        self.probe = Probe(build_probe(self.out), self.desktop.env)
+        ids = window_ids()
+
+        def place(control):
+            return self.probe.rects(control)[control][:2]
+
+        def press_point(name):
+            if name != "Skin.Page":
+                return self.probe.centre(ids[name])
+            # The page's own background: the gap below its help text.
+            help_id = ids["Skin.Help"]
+            left, top, width, height, _ = self.probe.rects(help_id)[help_id]
+            return left + width // 2, top + height + 20
+
+        def drag_on(name):
+            surface = ids[name]
+            x, y = press_point(name)
+            under = self.probe.at(x, y)
+            if under != surface:
+                raise Failure(f"the press point {x},{y} of {name} lies on control {under}")
+            # The finger was last lifted outside the window (which is centred on the screen).
+            self.desktop.run("xdotool", "mousemove", "5", "5")
+            start = place(surface)
+            moved = (50, 20)
+            touch = ["xdotool", "mousemove", str(x), str(y), "mousedown", "1"]
+            for dx, dy in ((10, 4), moved):
+                touch += ["mousemove", str(x + dx), str(y + dy)]
+            try:
+                self.desktop.run(*touch)
+                want = (start[0] + moved[0], start[1] + moved[1])
+                try:
+                    wait_for(f"the window to follow the touch on {name}",
+                             lambda: place(surface) == want, limit=10)
+                except Failure:
+                    path = self.desktop.shot(f"touch-{name}")
+                    raise Failure(f"{name}: the surface is at {place(surface)} after a touch "
+                                  f"drag of {moved}, expected {want}; see {path}")
+                # The finger goes back where it came down: the window follows it there.
+                self.desktop.run("xdotool", "mousemove", str(x), str(y))
+                wait_for(f"the window to follow the finger back on {name}",
+                         lambda: place(surface) == start, limit=10)
+            finally:
+                self.desktop.run("xdotool", "mouseup", "1")
+            self.desktop.settled(self.desktop.visible(WINDOW_TITLE))
+            if place(surface) != start:
+                raise Failure(f"{name}: the surface is at {place(surface)} after the release, "
+                              f"expected {start}")
+            log(f"  {name}: the window followed the touch drag")
+
+        for button, panel, back, surfaces in (
+                (None, "Main.Page", None, ["Main.Banner"]),
+                ("Main.SetKeys", "Keys.Page", "Keys.Close", ["Keys.Banner"]),
+                ("Main.More", "Other.Page", "Other.Close", ["Other.Banner"]),
+                ("Main.SelectSkin", "Skin.Page", "Skin.Logo",
+                 ["Skin.Page", "Skin.Heading", "Skin.Help"])):
+            if button:
+                self.open_page(button, panel)
+            for name in surfaces:
+                drag_on(name)
+            if back:
+                self.open_page(back, "Main.Page")
+        self.press("Main.Close")
+        self.expect_status_zero()
+
+    def hover_straight(self):
+        """Straight from a button or check box onto each described drop-down and label."""
+        self.main_window(MAIN_START, FIRST_WINDOW_LIMIT)
+        self.probe = Probe(build_probe(self.out), self.desktop.env)
+        ids = window_ids()
+        names = {number: name for name, number in ids.items()}
+        classes = window_classes()
+        texts = {control: (page, text) for control, page, text in help_texts()}
+        titles = {"Main": ids["Main.Title"], "Keys": ids["Keys.Title"],
+                  "Other": ids["Other.Title"]}
+
+        def point_at(control):
+            x, y = self.probe.centre(control)
+            self.desktop.run("xdotool", "mousemove", str(x), str(y))
+
+        def expect_text(page, control):
+            want = texts[control][1]
+            try:
+                wait_for(f"the help text of {names[control]}",
+                         lambda: self.probe.text(titles[page]) == want, limit=3.5,
+                         interval=0.05)
+            except Failure:
+                path = self.desktop.shot(f"no-help-{names[control]}")
+                raise Failure(f"{names[control]}: the {page} title shows "
+                              f"{self.probe.text(titles[page])!r}, expected {want!r}; "
+                              f"see {path}")
+
+        for button, panel, back, page, sources in (
+                (None, "Main.Page", None, "Main", ["Main.Credits", "Main.SwapMode"]),
+                ("Main.SetKeys", "Keys.Page", "Keys.Close", "Keys", ["Keys.Save"]),
+                ("Main.More", "Other.Page", "Other.Close", "Other",
+                 ["Other.Save", "Other.UseFlightCamera"])):
+            if button:
+                self.open_page(button, panel)
+            # Every drop-down and label of the page that has a help text.
+            targets = [control for control, (row_page, _) in texts.items()
+                       if row_page == page and classes[control] in ("wxChoice", "wxStaticText")]
+            if not targets:
+                raise Failure(f"no described drop-down or label on the {page} page")
+            for source in sources:
+                for target in targets:
+                    point_at(ids[source])
+                    expect_text(page, ids[source])
+                    point_at(target)
+                    expect_text(page, target)
+                    log(f"  {source} -> {names[target]}: help text shown")
+            if back:
+                self.open_page(back, "Main.Page")
+        self.press("Main.Close")
+        self.expect_status_zero()
+
     def page_tour(self):
         window = self.main_window(MAIN_START, FIRST_WINDOW_LIMIT)
         shot = self.desktop.shot("main", window)
@@ -937,7 +1080,7 @@ def main():
                         help="the program in the game's folder, started with / as working folder")
     parser.add_argument("scenario", nargs="+",
                         choices=["first_run", "typical_use", "hover_walk", "drag_burst",
-                                 "page_tour", "decimal_marks"])
+                                 "touch_drag", "hover_straight", "page_tour", "decimal_marks"])
     args = parser.parse_args()
     args.exe = os.path.abspath(args.exe) if args.exe else None
     args.archive = os.path.abspath(args.archive) if args.archive else None

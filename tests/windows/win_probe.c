@@ -6,6 +6,8 @@
      win_probe text ID       the control's text, UTF-8, as is
      win_probe field ID      the text in the edit box of a spin field, UTF-8
      win_probe items ID      a drop-down's entries, one per line, UTF-8
+     win_probe at X Y        the id of the innermost shown control under the screen point,
+                             0 when it is the window itself or outside it
      win_probe fit ID        whether the shown page with this id shows every control whole:
                              one line per fault (a control beyond its page or the page
                              beyond the window, two controls overlapping, a text wider or
@@ -343,6 +345,21 @@ int main(int argc, char **argv) {
         }
         return 0;
     }
+    if (argc == 4 && strcmp(argv[1], "at") == 0) {
+        POINT point = {atoi(argv[2]), atoi(argv[3])};
+        HWND found = NULL;
+        for (HWND parent = top;;) {
+            POINT local = point;
+            ScreenToClient(parent, &local);
+            HWND child = ChildWindowFromPointEx(parent, local, CWP_SKIPINVISIBLE);
+            if (child == NULL || child == parent) {
+                break;
+            }
+            found = parent = child;
+        }
+        printf("%d\n", found ? GetDlgCtrlID(found) : 0);
+        return 0;
+    }
     if (argc == 3 && strcmp(argv[1], "fit") == 0) {
         HWND page = Control(top, atoi(argv[2]));
         if (page == NULL || !IsWindowVisible(page)) {
@@ -354,6 +371,6 @@ int main(int argc, char **argv) {
         return faults ? 3 : 0;
     }
     fputs("usage: win_probe rects ID... | win_probe text ID | win_probe items ID | "
-          "win_probe fit ID\n", stderr);
+          "win_probe at X Y | win_probe fit ID\n", stderr);
     return 1;
 }
