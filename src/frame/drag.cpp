@@ -49,6 +49,9 @@ std::vector<wxWindow*> DravCfg::DragSurfaces() const {
 void DravCfg::BindDragSurfaces() {
     for (wxWindow* surface : DragSurfaces()) {
         surface->Bind(wxEVT_LEFT_DOWN, &DravCfg::OnDragStart, this, surface->GetId());
+        // A second press soon after the first on the same spot (a double tap, two quick
+        // drags) comes as a double click instead of a press.
+        surface->Bind(wxEVT_LEFT_DCLICK, &DravCfg::OnDragStart, this, surface->GetId());
         surface->Bind(wxEVT_LEFT_UP, &DravCfg::OnDragEnd, this, surface->GetId());
         surface->Bind(wxEVT_MOTION, &DravCfg::OnDragMove, this, surface->GetId());
     }

@@ -180,6 +180,8 @@ TEST_P(SurfaceDragTest, SlowDragMovesTheWindowByThePointersMovement) {
 }
 
 // Motion events arriving faster than the window moves must not leave it behind the pointer.
+// The second burst presses where the first did, soon after: a double click to the toolkit,
+// which must take the capture and start a drag as a press does.
 TEST_P(SurfaceDragTest, FastBurstsEndWithTheWindowUnderThePointer) {
     const struct {
         const char* burst;
