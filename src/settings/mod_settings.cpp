@@ -73,34 +73,40 @@ std::vector<std::string> LoadSettings(const std::string& path, ModSettingsRecord
 std::vector<std::string> LoadSettings(const ini::Snapshot& file, ModSettingsRecord& into) {
     std::vector<std::string> errors;
     for (const SettingsKey& k : kSettingsKeys) {
-        const RecordField& f = k.field;
-        switch (k.form) {
-        case ValueForm::Flag:
-            into.*f.flag = file.ReadInt(k.section, k.key, DefaultInt(k.defaultText)) != 0;
-            break;
-        case ValueForm::Mode: {
-            const int mode = file.ReadInt(k.section, k.key, DefaultInt(k.defaultText));
-            into.*f.number = (mode == 1 || mode == 2) ? mode : 0;
-            break;
-        }
-        case ValueForm::SkinId:
-            into.*f.number = file.ReadInt(k.section, k.key, DefaultInt(k.defaultText));
-            break;
-        case ValueForm::KeyCode: {
-            KeyConversion key =
-                GetGTAVKey(file.ReadInt(k.section, k.key, DefaultInt(k.defaultText)), true);
-            into.*f.number = key.value;
-            if (!key.error.empty())
-                errors.push_back(std::move(key.error));
-            break;
-        }
-        case ValueForm::SkinName:
-        case ValueForm::Decimal:
-            into.*f.text = file.ReadString(k.section, k.key, k.defaultText, ReadBufferSize(k.form));
-            break;
+        std::string error = LoadSetting(file, k, into);
+        if (!error.empty()) {
+            errors.push_back(std::move(error));
         }
     }
     return errors;
+}
+
+std::string LoadSetting(const ini::Snapshot& file, const SettingsKey& k, ModSettingsRecord& into) {
+    const RecordField& f = k.field;
+    switch (k.form) {
+    case ValueForm::Flag:
+        into.*f.flag = file.ReadInt(k.section, k.key, DefaultInt(k.defaultText)) != 0;
+        break;
+    case ValueForm::Mode: {
+        const int mode = file.ReadInt(k.section, k.key, DefaultInt(k.defaultText));
+        into.*f.number = (mode == 1 || mode == 2) ? mode : 0;
+        break;
+    }
+    case ValueForm::SkinId:
+        into.*f.number = file.ReadInt(k.section, k.key, DefaultInt(k.defaultText));
+        break;
+    case ValueForm::KeyCode: {
+        KeyConversion key =
+            GetGTAVKey(file.ReadInt(k.section, k.key, DefaultInt(k.defaultText)), true);
+        into.*f.number = key.value;
+        return std::move(key.error);
+    }
+    case ValueForm::SkinName:
+    case ValueForm::Decimal:
+        into.*f.text = file.ReadString(k.section, k.key, k.defaultText, ReadBufferSize(k.form));
+        break;
+    }
+    return {};
 }
 
 SettingsWrites ComposeSave(const ModSettingsRecord& record) {

@@ -72,6 +72,10 @@ std::size_t ReadBufferSize(ValueForm form);
                                                     ModSettingsRecord& into);
 [[nodiscard]] std::vector<std::string> LoadSettings(const ini::Snapshot& file,
                                                     ModSettingsRecord& into);
+// Reads one key of the file into the record, by the rules of its form. Returns the message for
+// the error log (an invalid key code), or an empty text.
+[[nodiscard]] std::string LoadSetting(const ini::Snapshot& file, const SettingsKey& setting,
+                                      ModSettingsRecord& into);
 
 struct SettingsWrites {
     std::vector<ini::KeyWrite> writes; // one per key, in table order

@@ -1,5 +1,5 @@
-// What a save writes when another program (the mod's in-game options panel, an editor) may
-// have changed the settings file since the tool read it.
+// What a save writes, and what the tool takes from the file, when another program (the mod's
+// in-game options panel, an editor) may have changed the settings file since the tool read it.
 #pragma once
 
 #include <string>
@@ -27,3 +27,15 @@ struct SavePlan {
 // the user changed that key too (the user's newer choice wins); every other key is written.
 SavePlan PlanSave(const KnownSettingsFile& known, const std::string* now,
                   const std::vector<ini::KeyWrite>& current);
+
+// Whether `now`, read while another program may be rewriting the file in place, is a whole
+// file rather than one caught halfway: it still holds every settings key of `current` that the
+// known file held, and its last line has its line end (or the known file's had none either).
+bool IsWholeRead(const KnownSettingsFile& known, const std::string& now,
+                 const std::vector<ini::KeyWrite>& current);
+
+// The keys of `current` (the tool's values now, as a save would write them) whose value the
+// tool should take from the file holding `now`: those another program changed since the file
+// was known and the user did not, by the same per-key rule as PlanSave. In table order.
+std::vector<std::string> KeysToTake(const KnownSettingsFile& known, const std::string& now,
+                                    const std::vector<ini::KeyWrite>& current);

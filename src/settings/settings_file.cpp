@@ -1,5 +1,8 @@
 #include "settings/settings_file.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 SettingsFile::SettingsFile(std::string path) : m_path(std::move(path)) {}
@@ -43,4 +46,56 @@ SettingsFile::SaveResult SettingsFile::Save(const ModSettingsRecord& values) {
         result.keptFromFile = std::move(plan.keptFromFile);
     }
     return result;
+}
+
+SettingsFile::OutsideChange SettingsFile::TakeOutsideChanges(const ModSettingsRecord& values) {
+    using Kind = OutsideChange::Kind;
+    OutsideChange change;
+    const ini::Snapshot file = ini::Snapshot::Load(m_path);
+    if (!file.Found()) {
+        std::error_code error;
+        if (std::filesystem::exists(m_path, error) || error) {
+            change.kind = Kind::Unsettled; // there, but not readable now
+        } else if (m_known.existed) {
+            change.kind = Kind::Gone;
+            m_known.existed = false;
+            m_known.bytes.clear();
+        }
+        return change;
+    }
+    if (m_known.existed && file.Text() == m_known.bytes) {
+        return change;
+    }
+    const std::vector<ini::KeyWrite> current = ComposeSave(values).writes;
+    if (!IsWholeRead(m_known, file.Text(), current)) {
+        change.kind = Kind::Unsettled;
+        return change;
+    }
+    change.kind = Kind::Read;
+    change.taken = KeysToTake(m_known, file.Text(), current);
+    for (const std::string& key : change.taken) {
+        if (const SettingsKey* setting = FindSettingsKey(key)) {
+            std::string error = LoadSetting(file, *setting, m_record);
+            if (!error.empty()) {
+                change.errors.push_back(std::move(error));
+            }
+        }
+    }
+    m_known.existed = true;
+    m_known.bytes = file.Text();
+    return change;
+}
+
+void SettingsFile::RememberValuesOf(const ModSettingsRecord& values,
+                                    const std::vector<std::string>& keys) {
+    std::vector<ini::KeyWrite> now = ComposeSave(values).writes;
+    if (m_known.values.size() != now.size()) {
+        m_known.values = std::move(now);
+        return;
+    }
+    for (std::size_t i = 0; i < now.size(); ++i) {
+        if (std::ranges::find(keys, now[i].key) != keys.end()) {
+            m_known.values[i] = std::move(now[i]);
+        }
+    }
 }

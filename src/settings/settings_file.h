@@ -37,6 +37,27 @@ public:
     // and in the file). A written file is remembered; the caller then remembers its values.
     SaveResult Save(const ModSettingsRecord& values);
 
+    struct OutsideChange {
+        enum class Kind {
+            None,      // the file is as the tool knew it (the tool's own writes come back so)
+            Unsettled, // caught in the middle of a rewrite, or held by another program: read
+                       // it again later
+            Gone,      // the file the tool knew is no more
+            Read,      // another program's whole file, now known
+        };
+        Kind kind = Kind::None;
+        std::vector<std::string> taken;  // keys whose value the record took from the file
+        std::vector<std::string> errors; // messages for the error log (invalid key codes)
+    };
+    // Reads the file for what another program changed. `values` are the tool's values now, as
+    // a save would take them. Each setting the other program changed and the user did not
+    // (the rule of Save) takes the file's value in the record; the caller shows it and then
+    // remembers those values. A file that is gone is remembered as no file (a save writes it
+    // anew); the record keeps its values.
+    OutsideChange TakeOutsideChanges(const ModSettingsRecord& values);
+    // As RememberValues, for these keys only (those just taken from the file).
+    void RememberValuesOf(const ModSettingsRecord& values, const std::vector<std::string>& keys);
+
 private:
     std::string m_path;
     ModSettingsRecord m_record;
