@@ -53,6 +53,7 @@ DravCfg::DravCfg(wxWindow* /*parent*/, wxWindowID /*id*/, const wxString& title,
     m_timerStart.SetOwner(this, ids.Next());
     m_timerStart.Start(1, wxTIMER_ONE_SHOT);
     m_timerTitle.SetOwner(this, ids.Next());
+    m_watch = std::make_unique<SettingsFileWatch>(ids, [this] { return TakeOutsideChanges(); });
 
     Centre(wxBOTH);
     Bind(wxEVT_ENTER_WINDOW, &DravCfg::OnFrameHover, this, WindowId::Frame);
@@ -66,6 +67,7 @@ DravCfg::~DravCfg() {
     m_windowlessCrossing.reset();
     m_timerStart.Stop();
     m_timerTitle.Stop();
+    m_watch.reset();
     // The pages go while the settings they hold a reference to are still here.
     DestroyChildren();
 }

@@ -12,6 +12,7 @@
 #include <wx/frame.h>
 #include <wx/timer.h>
 
+#include "frame/settings_watch.h"
 #include "pages/page.h"
 #include "settings/settings_file.h"
 
@@ -40,6 +41,7 @@ public:
     std::array<Page*, 4> Pages() const;
     wxTimer& StartTimer() { return m_timerStart; }
     wxTimer& TitleTimer() { return m_timerTitle; }
+    SettingsFileWatch& Watch() { return *m_watch; }
 
     // Page change with the fade / resize / expand transition, to the entered page's design size.
     void SwitchPage(Page& left, Page& entered);
@@ -76,6 +78,11 @@ private:
     // settings, and the record for every other setting.
     ModSettingsRecord ValuesToSave() const;
     void BindDragSurfaces();
+    // Takes what another program changed in the settings file (settings_watch.h tells when);
+    // the user's pending edits stay.
+    SettingsFileWatch::Outcome TakeOutsideChanges();
+    // The title line of the page shown, or nullptr (the skin page has none).
+    wxStaticText* ShownTitleLine() const;
 
     void OnStartTimer(wxTimerEvent& event);
     void OnTitleTimer(wxTimerEvent& event);
@@ -97,6 +104,7 @@ private:
     SkinPage* m_skin = nullptr;
     wxTimer m_timerStart;
     wxTimer m_timerTitle;
+    std::unique_ptr<SettingsFileWatch> m_watch;
     // Pointer position minus window position at the last press on a drag surface.
     wxPoint m_dragOffset{0, 0};
     // Enter and leave events for the labels and drop-downs, where the toolkit gives them none.

@@ -96,6 +96,7 @@ void DravCfg::OnStartTimer(wxTimerEvent& /*event*/) {
         FillFromRecord();
     }
     m_settings.RememberValues(ValuesToSave());
+    m_watch->Start(m_settings.Path());
     SetFocus();
     // Errors logged above are shown together once the window is up.
     ShowWithEffect(wxSHOW_EFFECT_EXPAND, EffectMs);

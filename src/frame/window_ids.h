@@ -1,6 +1,7 @@
 // The window's ids. Outside tools (screen readers' scripts, the tests that drive the Windows
 // build) find controls by them, so they follow one rule: the frame is 1000, every control
-// takes the next id in creation order, and the two timers the two ids after the last control.
+// takes the next id in creation order, and the two timers the two ids after the last control
+// (the settings file watch's timers follow them).
 #pragma once
 
 namespace WindowId {

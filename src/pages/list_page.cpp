@@ -1,5 +1,8 @@
 #include "pages/list_page.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <wx/button.h>
 #include <wx/intl.h>
 #include <wx/sizer.h>
@@ -14,6 +17,38 @@
 
 std::vector<wxWindow*> ListPage::DragSurfaces() const {
     return {m_banner};
+}
+
+void ListPage::FillFromRecord() {
+    Page::FillFromRecord();
+    RememberShownValues();
+}
+
+void ListPage::FillSettings(const std::vector<std::string>& keys) {
+    const std::span<const SettingControl> controls = SettingControls();
+    std::vector<std::string> unedited;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (i < m_shownValues.size() && ControlValueText(controls[i]) == m_shownValues[i]) {
+            unedited.emplace_back(controls[i].setting->key);
+        }
+    }
+    std::vector<std::string> filled;
+    std::ranges::copy_if(keys, std::back_inserter(filled), [&unedited](const std::string& key) {
+        return std::ranges::find(unedited, key) != unedited.end();
+    });
+    Page::FillSettings(filled);
+    for (std::size_t i = 0; i < controls.size() && i < m_shownValues.size(); ++i) {
+        if (std::ranges::find(filled, controls[i].setting->key) != filled.end()) {
+            m_shownValues[i] = ControlValueText(controls[i]);
+        }
+    }
+}
+
+void ListPage::RememberShownValues() {
+    m_shownValues.clear();
+    for (const SettingControl& c : SettingControls()) {
+        m_shownValues.push_back(ControlValueText(c));
+    }
 }
 
 void ListPage::Build(const wxBitmap& banner, const char* title, const ListPageLayout& layout,
@@ -46,6 +81,7 @@ void ListPage::Build(const wxBitmap& banner, const char* title, const ListPageLa
     sizerColumns->Add(sizerSide, layout.sideProportion, layout.sideFlag, border);
     sizerPage->Add(sizerColumns, layout.columnsProportion, wxEXPAND, 5);
     FinishLayout(sizerPage);
+    RememberShownValues();
 
     m_save->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Host().Save(); });
     Describe(m_save, wxTRANSLATE("Save without closing this page"));
@@ -68,6 +104,7 @@ wxStaticText* ListPage::AddLabelledRow(wxSizer* list, const char* label, int con
 void ListPage::OnSaveAndClose(wxCommandEvent& /*event*/) {
     ShowStatusNow(TitleLine(), _("Settings Saved on Memory!"));
     CommitTo(Settings().Record());
+    RememberShownValues();
     seams::Pause(PageHost::ClosePauseMs);
     Host().ReturnToMain(*this);
     GetParent()->SetFocus();

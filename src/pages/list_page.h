@@ -31,6 +31,10 @@ struct ListPageLayout {
 class ListPage : public Page {
 public:
     std::vector<wxWindow*> DragSurfaces() const override;
+    void FillFromRecord() override;
+    // A control the user changed since the page was filled or its values kept is left as it
+    // is: its edit is still the user's to keep or drop.
+    void FillSettings(const std::vector<std::string>& keys) override;
 
     wxStaticBitmap* Banner() const { return m_banner; }
     wxButton* SaveButton() const { return m_save; }
@@ -49,6 +53,8 @@ protected:
                                  const std::function<wxWindow*()>& make);
 
 private:
+    // The controls' values as the page last showed the record's: what "Close" puts back.
+    void RememberShownValues();
     void OnSaveAndClose(wxCommandEvent& event);
     void OnClose(wxCommandEvent& event);
 
@@ -56,4 +62,5 @@ private:
     wxButton* m_save = nullptr;
     wxButton* m_saveAndClose = nullptr;
     wxButton* m_close = nullptr;
+    std::vector<std::string> m_shownValues; // by the place of the control in SettingControls()
 };

@@ -26,6 +26,16 @@ void Page::FillFromRecord() {
     FillControls(m_settingControls, m_settings.Record());
 }
 
+void Page::FillSettings(const std::vector<std::string>& keys) {
+    std::vector<SettingControl> filled;
+    for (const SettingControl& c : m_settingControls) {
+        if (std::ranges::find(keys, c.setting->key) != keys.end()) {
+            filled.push_back(c);
+        }
+    }
+    FillControls(filled, m_settings.Record());
+}
+
 void Page::CommitTo(ModSettingsRecord& into) const {
     CommitControls(m_settingControls, into);
 }

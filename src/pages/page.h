@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -70,6 +71,9 @@ public:
     // Sets the controls from the settings record: at start-up, on "Close", and when the
     // record takes another program's values.
     virtual void FillFromRecord();
+    // Sets the controls of these settings (keys) from the record: those another program
+    // changed. A page keeps an edit the user has not yet kept.
+    virtual void FillSettings(const std::vector<std::string>& keys);
     // Takes the values of the controls into the record.
     void CommitTo(ModSettingsRecord& into) const;
 

@@ -57,6 +57,19 @@ void CommitControls(std::span<const SettingControl> controls, ModSettingsRecord&
     }
 }
 
+std::string ControlValueText(const SettingControl& c) {
+    if (const auto* check = dynamic_cast<const wxCheckBox*>(c.control)) {
+        return check->GetValue() ? "1" : "0";
+    }
+    if (const auto* choice = dynamic_cast<const wxChoice*>(c.control)) {
+        return std::to_string(choice->GetSelection());
+    }
+    if (const auto* spin = dynamic_cast<const wxSpinCtrlDouble*>(c.control)) {
+        return FormatDecimal(spin->GetValue());
+    }
+    return {};
+}
+
 int DefaultKeyPosition(const SettingsKey& setting) {
     int code = 0;
     const char* text = setting.defaultText;

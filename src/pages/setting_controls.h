@@ -2,6 +2,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "settings/mod_settings.h"
@@ -28,6 +29,10 @@ void FillControls(std::span<const SettingControl> controls, const ModSettingsRec
 // Takes the controls' values into the record: a flag from its check box, a mode or key
 // position from its drop-down's selection, a decimal as the "%1.1f" text of its spin field.
 void CommitControls(std::span<const SettingControl> controls, ModSettingsRecord& into);
+
+// The control's value as a text ("1" or "0", the selection, the "%1.1f" of the spin field): two
+// texts are equal when the control shows the same value.
+std::string ControlValueText(const SettingControl& c);
 
 // The drop-down position of the key setting's default key code.
 int DefaultKeyPosition(const SettingsKey& setting);

@@ -1,5 +1,6 @@
 #include "pages/skin_page.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -126,6 +127,22 @@ void SkinPage::FillFromRecord() {
     if (IsPedType(m_pedType->GetSelection())) {
         m_lastSkinChanged(SelectedSkinText());
     }
+}
+
+void SkinPage::FillSettings(const std::vector<std::string>& keys) {
+    const auto named = [&keys](const char* key) {
+        return std::ranges::find(keys, key) != keys.end();
+    };
+    if (!named("LastSkin") && !named("LastSPSkin")) {
+        return;
+    }
+    if (!IsShown()) {
+        FillFromRecord();
+        return;
+    }
+    const ModSettingsRecord& record = Settings().Record();
+    const SkinChoice stored = DecodeStoredSkin(record.LastSkin, record.LastSPSkin);
+    m_lastSkinChanged(wxString::FromUTF8(FormatLastSkinText(stored.type, stored.position)));
 }
 
 void SkinPage::BeforeEnter() {

@@ -23,6 +23,8 @@ public:
     int FrameFlags() const override { return wxEXPAND; }
     // The selector follows the record's skin, and "Last Skin ID" shows it.
     void FillFromRecord() override;
+    // While the page is shown the skin being browsed stays; "Last Skin ID" follows the record.
+    void FillSettings(const std::vector<std::string>& keys) override;
     void BeforeEnter() override;
     void AfterEnter() override;
 

@@ -1,0 +1,115 @@
+#include "frame/settings_watch.h"
+
+#include <optional>
+#include <system_error>
+
+#include <wx/evtloop.h>
+#include <wx/filename.h>
+#include <wx/fswatcher.h>
+#include <wx/log.h>
+
+#include "frame/window_ids.h"
+
+namespace {
+
+// The in-game panel writes key by key, each write a rewrite of the whole file: the look waits
+// until the writes have paused this long. A file caught halfway is looked at again after
+// RetryMs; where there is no system watch, the file is polled every PollMs.
+constexpr int SettleMs = 250;
+constexpr int RetryMs = 400;
+constexpr int PollMs = 500;
+
+} // namespace
+
+SettingsFileWatch::SettingsFileWatch(IdSequence& ids, Look look) : m_look(std::move(look)) {
+    m_settle.SetOwner(this, ids.Next());
+    m_poll.SetOwner(this, ids.Next());
+    Bind(wxEVT_TIMER, &SettingsFileWatch::OnSettled, this, m_settle.GetId());
+    Bind(wxEVT_TIMER, &SettingsFileWatch::OnPoll, this, m_poll.GetId());
+}
+
+SettingsFileWatch::~SettingsFileWatch() {
+    m_settle.Stop();
+    m_poll.Stop();
+}
+
+void SettingsFileWatch::Start(const std::string& path) {
+    m_path = std::filesystem::absolute(std::filesystem::path(path)).lexically_normal();
+    if (!StartSystemWatch()) {
+        m_polled = Take();
+        m_poll.Start(PollMs);
+    }
+}
+
+bool SettingsFileWatch::StartSystemWatch() {
+#if wxUSE_FSWATCHER
+    // A failure is no error for the user: the poll takes over.
+    wxLogNull quiet;
+    // The watch hooks into the running event loop. Started where none runs (a handler called
+    // from a yield, as in the window tests), it takes one made for the moment: the toolkit's
+    // loops share the one place file events come from, so the hook outlives that loop.
+    std::optional<wxGUIEventLoop> momentary;
+    std::optional<wxEventLoopActivator> active;
+    if (wxEventLoopBase::GetActive() == nullptr) {
+        active.emplace(&momentary.emplace());
+    }
+    auto watcher = std::make_unique<wxFileSystemWatcher>();
+    watcher->SetOwner(this);
+    // The folder, not the file: a save replaces the file, and a watch of the old one would see
+    // nothing after it.
+    const wxFileName folder = wxFileName::DirName(wxString(m_path.parent_path().native()));
+    if (!folder.DirExists() || !watcher->Add(folder, wxFSW_EVENT_ALL)) {
+        return false;
+    }
+    Bind(wxEVT_FSWATCHER, &SettingsFileWatch::OnFileSystemEvent, this);
+    m_system = std::move(watcher);
+    return true;
+#else
+    return false;
+#endif
+}
+
+SettingsFileWatch::Fingerprint SettingsFileWatch::Take() const {
+    Fingerprint print;
+    std::error_code error;
+    print.exists = std::filesystem::exists(m_path, error);
+    if (print.exists) {
+        print.size = std::filesystem::file_size(m_path, error);
+        print.time = std::filesystem::last_write_time(m_path, error);
+    }
+    return print;
+}
+
+void SettingsFileWatch::Changed() {
+    m_settle.StartOnce(SettleMs);
+}
+
+void SettingsFileWatch::OnFileSystemEvent(wxFileSystemWatcherEvent& event) {
+    const int change = event.GetChangeType();
+    if (change == wxFSW_EVENT_WARNING || change == wxFSW_EVENT_ERROR) {
+        // Events were lost: the file may have changed unseen.
+        Changed();
+        return;
+    }
+    const wxString name = wxString(m_path.filename().native());
+    const bool caseSensitive = wxFileName::IsCaseSensitive();
+    if (event.GetPath().GetFullName().IsSameAs(name, caseSensitive) ||
+        event.GetNewPath().GetFullName().IsSameAs(name, caseSensitive)) {
+        Changed();
+    }
+}
+
+void SettingsFileWatch::OnSettled(wxTimerEvent& /*event*/) {
+    ++m_looks;
+    if (m_look() == Outcome::ReadAgainLater) {
+        m_settle.StartOnce(RetryMs);
+    }
+}
+
+void SettingsFileWatch::OnPoll(wxTimerEvent& /*event*/) {
+    const Fingerprint now = Take();
+    if (now != m_polled) {
+        m_polled = now;
+        Changed();
+    }
+}
