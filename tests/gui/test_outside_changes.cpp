@@ -240,8 +240,8 @@ TEST_F(OutsideChangesTest, CloseAfterwardsShowsTheOtherProgramsValue) {
 TEST_F(OutsideChangesTest, AFileDeletedIsToldAndTheNextSaveWritesItAnew) {
     Start(DefaultWith({{"SwapMode=1", "SwapMode=0"}}));
     fs::remove(game.settingsFile());
-    ASSERT_TRUE(RunUntil([this] { return w->Main()->TitleLine()->GetLabel() == Deleted; },
-                         FollowMs));
+    ASSERT_TRUE(
+        RunUntil([this] { return w->Main()->TitleLine()->GetLabel() == Deleted; }, FollowMs));
     EXPECT_TRUE(w->TitleTimer().IsRunning());
     EXPECT_FALSE(Ticked(w->Main(), "SwapMode"));
     EXPECT_FALSE(w->Settings().Record().SwapMode);

@@ -32,6 +32,10 @@ Scenarios:
                text wider or taller than its control leaves room for. With --lang, the
                main page's "Set Keys" button reads as the language's catalogue says.
 
+  game_writes  another program rewrites the file in place, key by key, while the window
+               shows (see game_writes.py): untouched settings follow, the user's edit stays,
+               no half-written file is shown, a save writes both and brings no update of its
+               own, a deleted file is told and written anew.
   decimal_marks  on the flight options page, "3,5" and then "12.3" typed into the first
                field with the real keyboard, then 7.5 pasted with Ctrl+V, copied with the
                mark the field does not show; each taken with "Save and Close" and written
@@ -72,6 +76,8 @@ import tempfile
 import time
 import zipfile
 from pathlib import Path
+
+import game_writes
 
 WINDOW_TITLE = "Dravelink Config Tool"
 QUESTION_TITLE = "Question"
@@ -476,7 +482,7 @@ class Probe:
         result = subprocess.run(["wine", str(self.exe), *map(str, args)], env=self.env,
                                 capture_output=True, timeout=60)
         if result.returncode != 0:
-            raise Failure(f"win_probe {' '.join(map(str, args))}: "
+            raise Failure(f"win_probe {' '.join(map(str, args))}: status {result.returncode}: "
                           f"{result.stderr.decode(errors='replace').strip()}")
         return result.stdout
 
@@ -609,6 +615,9 @@ class Run:
                                  with_settings=self.scenario != "first_run",
                                  exe=self.args.exe, archive=self.args.archive,
                                  exe_inside=self.args.elsewhere)
+        if self.scenario == "game_writes":
+            self.folder.settings.write_bytes(
+                game_writes.initial_text(self.default_text, with_value))
         try:
             display = Display()
         except BaseException:
@@ -1034,6 +1043,12 @@ class Run:
         self.press("Main.Close")
         self.expect_status_zero()
 
+    def game_writes(self):
+        self.window_title = WINDOW_TITLE
+        self.window_ids = window_ids
+        self.probe = Probe(build_probe(self.out), self.desktop.env)
+        game_writes.run(self, Failure, wait_for, with_value, describe_difference)
+
     # --- checks ------------------------------------------------------------------------
 
     def expect_fits(self, page):
@@ -1080,7 +1095,8 @@ def main():
                         help="the program in the game's folder, started with / as working folder")
     parser.add_argument("scenario", nargs="+",
                         choices=["first_run", "typical_use", "hover_walk", "drag_burst",
-                                 "touch_drag", "hover_straight", "page_tour", "decimal_marks"])
+                                 "touch_drag", "hover_straight", "page_tour", "decimal_marks",
+                                 "game_writes"])
     args = parser.parse_args()
     args.exe = os.path.abspath(args.exe) if args.exe else None
     args.archive = os.path.abspath(args.archive) if args.archive else None

@@ -8,6 +8,9 @@
      win_probe items ID      a drop-down's entries, one per line, UTF-8
      win_probe at X Y        the id of the innermost shown control under the screen point,
                              0 when it is the window itself or outside it
+     win_probe states ID...  one line per id: "ID STATE", whether the check box on the screen
+                             shows its mark (0 or 1), or the drop-down's selection; "ID
+                             missing" when there is no such control or it is not shown
      win_probe fit ID        whether the shown page with this id shows every control whole:
                              one line per fault (a control beyond its page or the page
                              beyond the window, two controls overlapping, a text wider or
@@ -28,6 +31,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <wchar.h>
 #include <windows.h>
 
 static const wchar_t *const WindowTitle = L"Dravelink Config Tool";
@@ -50,6 +54,57 @@ static HWND Control(HWND top, int id) {
     struct Search search = {id, NULL};
     EnumChildWindows(top, MatchId, (LPARAM)&search);
     return search.found;
+}
+
+/* Whether a check box shows its check mark, from its pixels on the screen: the tool draws its
+   check boxes itself (white text on black), so the box's own check state says nothing. The
+   box is the white square at the control's left; a mark is dark pixels inside it. -1 when no
+   box is seen (the control is not on the screen). */
+static int CheckShown(HWND control) {
+    RECT r;
+    if (!IsWindowVisible(control) || !GetWindowRect(control, &r)) {
+        return -1;
+    }
+    int side = r.bottom - r.top;
+    HDC screen = GetDC(NULL);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, side, side);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, side, side, screen, r.left, r.top, SRCCOPY);
+    SelectObject(memory, old);
+    BITMAPINFO info = {0};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = side;
+    info.bmiHeader.biHeight = -side;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    DWORD *pixels = calloc((size_t)side * side, sizeof(DWORD));
+    GetDIBits(memory, bitmap, 0, side, pixels, &info, DIB_RGB_COLORS);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(NULL, screen);
+    int left = side, right = -1, top = side, bottom = -1;
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            DWORD p = pixels[y * side + x];
+            if ((p & 0xff) > 200 && ((p >> 8) & 0xff) > 200 && ((p >> 16) & 0xff) > 200) {
+                left = x < left ? x : left;
+                right = x > right ? x : right;
+                top = y < top ? y : top;
+                bottom = y > bottom ? y : bottom;
+            }
+        }
+    }
+    int dark = 0;
+    for (int y = top + 2; y <= bottom - 2; ++y) {
+        for (int x = left + 2; x <= right - 2; ++x) {
+            DWORD p = pixels[y * side + x];
+            dark += (p & 0xff) < 100 && ((p >> 8) & 0xff) < 100 && ((p >> 16) & 0xff) < 100;
+        }
+    }
+    free(pixels);
+    return right < 0 ? -1 : dark > 3;
 }
 
 /* Text the control shows, without the & marks that only underline the next letter. */
@@ -360,6 +415,25 @@ int main(int argc, char **argv) {
         printf("%d\n", found ? GetDlgCtrlID(found) : 0);
         return 0;
     }
+    if (argc >= 3 && strcmp(argv[1], "states") == 0) {
+        for (int i = 2; i < argc; ++i) {
+            int id = atoi(argv[i]);
+            HWND control = Control(top, id);
+            wchar_t kind[32] = L"";
+            if (control != NULL) {
+                GetClassNameW(control, kind, 32);
+            }
+            int shown = -1;
+            if (_wcsicmp(kind, L"Button") == 0 && (shown = CheckShown(control)) >= 0) {
+                printf("%d %d\n", id, shown);
+            } else if (_wcsicmp(kind, L"ComboBox") == 0) {
+                printf("%d %d\n", id, (int)SendMessageW(control, CB_GETCURSEL, 0, 0));
+            } else {
+                printf("%d missing\n", id);
+            }
+        }
+        return 0;
+    }
     if (argc == 3 && strcmp(argv[1], "fit") == 0) {
         HWND page = Control(top, atoi(argv[2]));
         if (page == NULL || !IsWindowVisible(page)) {
@@ -371,6 +445,6 @@ int main(int argc, char **argv) {
         return faults ? 3 : 0;
     }
     fputs("usage: win_probe rects ID... | win_probe text ID | win_probe items ID | "
-          "win_probe at X Y | win_probe fit ID\n", stderr);
+          "win_probe at X Y | win_probe states ID... | win_probe fit ID\n", stderr);
     return 1;
 }
