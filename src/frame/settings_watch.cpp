@@ -31,6 +31,12 @@ SettingsFileWatch::SettingsFileWatch(IdSequence& ids, Look look) : m_look(std::m
 SettingsFileWatch::~SettingsFileWatch() {
     m_settle.Stop();
     m_poll.Stop();
+    if (m_system) {
+        // Ending the system's watch may report (a folder gone meanwhile) to this object while
+        // it is half destroyed: nothing may listen any more.
+        Unbind(wxEVT_FSWATCHER, &SettingsFileWatch::OnFileSystemEvent, this);
+        m_system.reset();
+    }
 }
 
 void SettingsFileWatch::Start(const std::string& path) {

@@ -35,6 +35,12 @@ SettingsFile::SaveResult SettingsFile::Save(const ModSettingsRecord& values) {
     result.ok = write.ok;
     result.error = write.error;
     if (!result.ok) {
+        // The user hears of the failed save; a file gone meanwhile is not news after it.
+        std::error_code error;
+        if (!std::filesystem::exists(m_path, error) && !error) {
+            m_known.existed = false;
+            m_known.bytes.clear();
+        }
         return result;
     }
     m_known.existed = true;

@@ -34,7 +34,8 @@ public:
     // Writes every setting of `values` in one replacement of the file. Keys another program
     // changed since the file was remembered, and that `values` did not change, keep the file's
     // value; the record then takes the file's values (the user's own changes are in `values`
-    // and in the file). A written file is remembered; the caller then remembers its values.
+    // and in the file). A written file is remembered; the caller then remembers its values. A
+    // file found gone by a failed save is remembered as no file.
     SaveResult Save(const ModSettingsRecord& values);
 
     struct OutsideChange {

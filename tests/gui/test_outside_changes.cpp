@@ -1,11 +1,13 @@
 // Another program (the mod's in-game options panel) writing the settings file while the window
 // shows: what the controls follow, what they keep, and what the title line says.
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/msgdlg.h>
 #include <wx/choice.h>
 #include <wx/process.h>
 #include <wx/stattext.h>
@@ -254,6 +256,31 @@ TEST_F(OutsideChangesTest, AFileDeletedIsToldAndTheNextSaveWritesItAnew) {
         EXPECT_EQ(key.value, written.ReadString(key.section, key.key, "(missing)", 100)) << key.key;
     }
     EXPECT_EQ(0, written.ReadInt("Main", "SwapMode", -1));
+}
+
+// The cleo folder itself goes, and a file takes its place: told as the file deleted, with no
+// error box; a save then fails as it would without the watch.
+TEST_F(OutsideChangesTest, AFolderDeletedIsToldAsTheFileWithoutAnError) {
+    Start(DefaultSettingsText());
+    LogCapture log;
+    fs::remove_all(game.settingsFile().parent_path());
+    std::ofstream(game.settingsFile().parent_path()) << "not a folder";
+    ASSERT_TRUE(
+        RunUntil([this] { return w->Main()->TitleLine()->GetLabel() == Deleted; }, FollowMs));
+    EXPECT_EQ(std::vector<std::string>{}, log.errors);
+}
+
+// Without the cleo folder at start the system's watch has no folder to watch: the poll of the
+// file's size and time notices the file the game makes later.
+TEST_F(OutsideChangesTest, WithoutTheFolderAtStartThePollNoticesTheFileMadeLater) {
+    GameFolder bare({.cleoFolder = false, .settingsFile = false});
+    wxTEST_DIALOG(w = CreateShownWindow(), wxExpectModal<wxMessageDialog>(wxNO));
+    ASSERT_FALSE(w->Watch().UsesSystemWatch());
+    ASSERT_TRUE(Ticked(w->Main(), "SwapMode"));
+    fs::create_directory(bare.settingsFile().parent_path());
+    bare.writeSettings(DefaultWith({{"SwapMode=1", "SwapMode=0"}}));
+    EXPECT_TRUE(RunUntil([this] { return !Ticked(w->Main(), "SwapMode"); }, FollowMs));
+    EXPECT_EQ(Updated, w->Main()->TitleLine()->GetLabel());
 }
 
 } // namespace

@@ -149,11 +149,14 @@ TEST_F(SavingTest, TypicalUseWritesTheNewKeyAndKeepsEverythingElse) {
     EXPECT_EQ(3500, w->TitleTimer().GetInterval());
 }
 
-// With the tool open another program (the mod's in-game options panel) changes two keys and
-// adds a comment line; the user changes another key and saves. The file holds all of it, every
+// With the tool open the user changes a key; another program (the mod's in-game options panel)
+// changes two others and adds a comment line, and the user saves. The file holds all of it, every
 // other byte as it was, and the controls show the other program's values.
 TEST_F(SavingTest, ASaveKeepsWhatAnotherProgramChangedMeanwhile) {
     Start(DefaultSettingsText());
+    RealClick(w->Main()->ControlFor<wxCheckBox>("UseGamepad"));
+    ASSERT_TRUE(
+        RunUntil([this] { return w->Main()->ControlFor<wxCheckBox>("UseGamepad")->GetValue(); }));
     const std::string path = game.settingsFile().string();
     // Rewritten in place by another process, as the profile functions of the game write it.
     const std::string edit =
@@ -167,11 +170,10 @@ TEST_F(SavingTest, ASaveKeepsWhatAnotherProgramChangedMeanwhile) {
         "; set in the game\r\n";
     ASSERT_EQ(theirs, game.readSettings());
 
-    RealClick(w->Main()->ControlFor<wxCheckBox>("UseGamepad"));
-    ASSERT_TRUE(
-        RunUntil([this] { return w->Main()->ControlFor<wxCheckBox>("UseGamepad")->GetValue(); }));
-    RealClick(w->Main()->SaveButton());
-    ASSERT_TRUE(RunUntil([this] { return pauses.size() == 1; }));
+    // Saved at once, before the window's watch of the file takes the change (the event loop
+    // does not run in between): the save itself keeps it.
+    Click(w->Main()->SaveButton());
+    ASSERT_EQ(1u, pauses.size());
     const std::string both = DefaultWith({{"UseGamepad=0", "UseGamepad=1"},
                                           {"SwapMode=1", "SwapMode=0"},
                                           {"FlightKey=16", "FlightKey=14"}}) +

@@ -2,6 +2,7 @@
 // record takes, what it leaves, and that the tool's own save and a half-written file are not
 // taken as another program's change.
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -136,6 +137,22 @@ TEST_F(OutsideChangeTest, AFileDeletedIsToldOnceTheValuesStayAndASaveWritesItAne
     for (const ini::KeyWrite& key : ComposeSave(values).writes) {
         EXPECT_EQ(key.value, written.ReadString(key.section, key.key, "(missing)", 100)) << key.key;
     }
+}
+
+// A save that fails because the file and its folder are gone has told the user: the file gone
+// is no news afterwards.
+TEST(OutsideChange, AFileGoneIsNoNewsAfterASaveFoundItSo) {
+    const std::filesystem::path folder =
+        ::testing::TempDir() + "/" + std::to_string(::getpid()) + "_folder";
+    std::filesystem::create_directories(folder);
+    SettingsFile file((folder / "dravelink.ini").string());
+    std::ofstream(folder / "dravelink.ini", std::ios::binary) << DefaultText();
+    EXPECT_TRUE(file.Load().empty());
+    std::filesystem::remove_all(folder);
+    std::ofstream(folder, std::ios::binary) << "not a folder";
+    EXPECT_FALSE(file.Save(file.Record()).ok);
+    EXPECT_EQ(Kind::None, file.TakeOutsideChanges(file.Record()).kind);
+    std::filesystem::remove(folder);
 }
 
 // A file made again after it was deleted is a new file: the keys it holds are taken.
