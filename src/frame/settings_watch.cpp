@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <system_error>
+#include <utility>
 
 #include <wx/evtloop.h>
 #include <wx/filename.h>
@@ -42,7 +43,7 @@ SettingsFileWatch::~SettingsFileWatch() {
 void SettingsFileWatch::Start(const std::string& path) {
     m_path = std::filesystem::absolute(std::filesystem::path(path)).lexically_normal();
     if (!StartSystemWatch()) {
-        m_polled = Take();
+        m_polled = FingerprintNow();
         m_poll.Start(PollMs);
     }
 }
@@ -75,7 +76,7 @@ bool SettingsFileWatch::StartSystemWatch() {
 #endif
 }
 
-SettingsFileWatch::Fingerprint SettingsFileWatch::Take() const {
+SettingsFileWatch::Fingerprint SettingsFileWatch::FingerprintNow() const {
     Fingerprint print;
     std::error_code error;
     print.exists = std::filesystem::exists(m_path, error);
@@ -113,7 +114,7 @@ void SettingsFileWatch::OnSettled(wxTimerEvent& /*event*/) {
 }
 
 void SettingsFileWatch::OnPoll(wxTimerEvent& /*event*/) {
-    const Fingerprint now = Take();
+    const Fingerprint now = FingerprintNow();
     if (now != m_polled) {
         m_polled = now;
         Changed();

@@ -3,6 +3,7 @@
 // settled.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -44,7 +45,7 @@ private:
         std::filesystem::file_time_type time{};
         bool operator==(const Fingerprint&) const = default;
     };
-    Fingerprint Take() const;
+    Fingerprint FingerprintNow() const;
     bool StartSystemWatch();
     // Another change: the look waits until none has come for a while.
     void Changed();
