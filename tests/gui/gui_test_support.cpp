@@ -7,6 +7,7 @@
 
 #include <wx/app.h>
 #include <wx/bmpbuttn.h>
+#include <wx/choice.h>
 #include <wx/button.h>
 #include <wx/evtloop.h>
 #include <wx/intl.h>
@@ -145,6 +146,33 @@ void ExpectPageFits(wxWindow* page) {
     for (const std::string& problem : DisplayFitProblems(page)) {
         ADD_FAILURE() << page->GetName().utf8_string() << " " << page->GetId() << ": " << problem;
     }
+}
+
+void Choose(wxChoice* choice, int position) {
+    choice->SetSelection(position);
+    wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
+    event.SetEventObject(choice);
+    event.SetInt(position);
+    event.SetString(choice->GetString(position));
+    choice->GetEventHandler()->ProcessEvent(event);
+}
+
+void RealClick(wxWindow* control) {
+    wxUIActionSimulator pointer;
+    MovePointer(pointer, ScreenCentre(control));
+    pointer.MouseClick();
+}
+
+std::string DefaultWith(const std::vector<std::pair<std::string, std::string>>& lines) {
+    std::string text = DefaultSettingsText();
+    for (const auto& [from, to] : lines) {
+        const auto at = text.find("\r\n" + from + "\r\n");
+        EXPECT_NE(std::string::npos, at) << from;
+        if (at != std::string::npos) {
+            text.replace(at + 2, from.size(), to);
+        }
+    }
+    return text;
 }
 
 wxButton* OpenerOf(DravCfg* window, PageId page) {

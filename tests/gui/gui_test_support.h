@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 
 class DravCfg;
 class wxButton;
+class wxChoice;
 enum class PageId;
 class wxUIActionSimulator;
 
@@ -113,6 +115,13 @@ void ExpectMainHelpTextsFit(DravCfg* window);
 // (its "Close", the skin page's logo).
 wxButton* OpenerOf(DravCfg* window, PageId page);
 wxWindow* CloserOf(DravCfg* window, PageId page);
+
+// Picks the drop-down's entry as a user does: the selection, then the event the choice sends.
+void Choose(wxChoice* choice, int position);
+// A click with the real pointer, through the X server.
+void RealClick(wxWindow* control);
+// The default settings text with some "key=value" lines replaced.
+std::string DefaultWith(const std::vector<std::pair<std::string, std::string>>& lines);
 
 // Sends a command event as the control would when the user uses it.
 void Click(wxWindow* control);

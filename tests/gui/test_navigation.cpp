@@ -46,15 +46,6 @@ std::string SettingsText(const std::string& flightSpeed = "2.0") {
            "[PedInteraction]\r\nPedMode18Plus=0\r\n";
 }
 
-void Choose(wxChoice* choice, int position) {
-    choice->SetSelection(position);
-    wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
-    event.SetEventObject(choice);
-    event.SetInt(position);
-    event.SetString(choice->GetString(position));
-    choice->GetEventHandler()->ProcessEvent(event);
-}
-
 void FireTitleTimer(DravCfg* w) {
     w->TitleTimer().Stop();
     wxTimerEvent event(w->TitleTimer());

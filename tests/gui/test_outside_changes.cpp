@@ -36,19 +36,6 @@ constexpr int FollowMs = 2000;
 
 using Lines = std::vector<std::pair<std::string, std::string>>;
 
-// The default text with some "key=value" lines replaced.
-std::string DefaultWith(const Lines& lines) {
-    std::string text = DefaultSettingsText();
-    for (const auto& [from, to] : lines) {
-        const auto at = text.find("\r\n" + from + "\r\n");
-        EXPECT_NE(std::string::npos, at) << from;
-        if (at != std::string::npos) {
-            text.replace(at + 2, from.size(), to);
-        }
-    }
-    return text;
-}
-
 Lines operator+(Lines a, const Lines& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
@@ -87,20 +74,6 @@ private:
     bool m_ended = false;
     int m_status = -1;
 };
-
-void Choose(wxChoice* choice, int position) {
-    choice->SetSelection(position);
-    wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
-    event.SetEventObject(choice);
-    event.SetInt(position);
-    choice->GetEventHandler()->ProcessEvent(event);
-}
-
-void RealClick(wxWindow* control) {
-    wxUIActionSimulator pointer;
-    MovePointer(pointer, ScreenCentre(control));
-    pointer.MouseClick();
-}
 
 class OutsideChangesTest : public ::testing::Test {
 protected:

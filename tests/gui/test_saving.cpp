@@ -40,19 +40,6 @@ const wxString KeptTheirs = "Settings Saved! Another program's changes were kept
 const wxString SavedInMemory = "Settings Saved on Memory!";
 constexpr unsigned HoverPauseMs = 10;
 
-// The default text with some "key=value" lines replaced.
-std::string DefaultWith(const std::vector<std::pair<std::string, std::string>>& lines) {
-    std::string text = DefaultSettingsText();
-    for (const auto& [from, to] : lines) {
-        const auto at = text.find("\r\n" + from + "\r\n");
-        EXPECT_NE(std::string::npos, at) << from;
-        if (at != std::string::npos) {
-            text.replace(at + 2, from.size(), to);
-        }
-    }
-    return text;
-}
-
 // The title lines at one moment: main, keys, other-options.
 struct Titles {
     wxString main, keys, other;
@@ -102,21 +89,6 @@ protected:
     GameFolder game;
     DravCfg* w = nullptr;
 };
-
-void Choose(wxChoice* choice, int position) {
-    choice->SetSelection(position);
-    wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
-    event.SetEventObject(choice);
-    event.SetInt(position);
-    choice->GetEventHandler()->ProcessEvent(event);
-}
-
-// A click with the pointer, through the X server.
-void RealClick(wxWindow* control) {
-    wxUIActionSimulator pointer;
-    MovePointer(pointer, ScreenCentre(control));
-    pointer.MouseClick();
-}
 
 } // namespace
 
