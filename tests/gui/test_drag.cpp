@@ -175,8 +175,7 @@ TEST_P(SurfaceDragTest, SlowDragMovesTheWindowByThePointersMovement) {
     EXPECT_EQ(nullptr, wxWindow::GetCapture()) << "capture kept after the release";
     // Released: moving the pointer on no longer moves the window.
     MovePointer(at + Movement + wxPoint(30, 30));
-    RunFor(100);
-    EXPECT_EQ(start + Movement, w->GetPosition());
+    EXPECT_FALSE(RunUntil([&] { return w->GetPosition() != start + Movement; }, 100));
 }
 
 // Motion events arriving faster than the window moves must not leave it behind the pointer.

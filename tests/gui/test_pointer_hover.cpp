@@ -116,7 +116,14 @@ protected:
             const int id = control->GetId();
             ASSERT_TRUE(control->IsShownOnScreen()) << id;
             MovePointer(sim, ScreenCentre(control));
-            RunFor(50);
+            // Nothing may follow: no text, no count, no pause.
+            EXPECT_FALSE(RunUntil(
+                [&] {
+                    return !TitlesAreNormal() || w->TitleTimer().IsRunning() ||
+                           !seams.pauses.empty();
+                },
+                50))
+                << id;
             EXPECT_TRUE(TitlesAreNormal()) << id;
             EXPECT_FALSE(w->TitleTimer().IsRunning()) << id;
             EXPECT_TRUE(seams.pauses.empty()) << id;
