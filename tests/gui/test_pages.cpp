@@ -1,7 +1,9 @@
 // The four pages as constructed: every window's id, class, page, text, state and colour, the
 // spin fields' behaviour and the reserved room of the skin page.
 #include <cmath>
+#include <map>
 #include <set>
+#include <string_view>
 #include <vector>
 
 #include <wx/bmpbuttn.h>
@@ -84,6 +86,24 @@ TEST_F(Pages, EveryWindowHasItsColourAndIsShownWithItsPage) {
     EXPECT_EQ(wxColour(0, 0, 0), main->CreditsButton()->GetBackgroundColour());
     // The one line created without an id of the sequence sits before "Set Keys".
     EXPECT_LT(main->SetKeysButton()->GetPrevSibling()->GetId(), 0);
+}
+
+// The pages' tables together show every setting the user edits in one control each, of the
+// class its form needs (the skins have the skin page's selector; the presentation flag only
+// the banner's right click).
+TEST_F(Pages, EverySettingIsShownOnceByAControlThatFitsIt) {
+    std::map<std::string, int> shown;
+    for (Page* page : window->Pages()) {
+        for (const SettingControl& c : page->SettingControls()) {
+            EXPECT_TRUE(ControlFitsSetting(c)) << c.setting->key;
+            ++shown[c.setting->key];
+        }
+    }
+    for (const SettingsKey& key : SettingsKeys()) {
+        const bool ownControl = key.form != ValueForm::SkinId && key.form != ValueForm::SkinName &&
+                                std::string_view(key.key) != "EnableModPresentation";
+        EXPECT_EQ(ownControl ? 1 : 0, shown[key.key]) << key.key;
+    }
 }
 
 // A setting's control on a list page follows its label, the label a screen reader reads for it.
