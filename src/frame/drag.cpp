@@ -38,7 +38,7 @@ void CatchUpWithPointer(wxWindow& window, wxPoint dragOffset) {
 
 std::vector<wxWindow*> DravCfg::DragSurfaces() const {
     std::vector<wxWindow*> surfaces;
-    for (Page* page : Pages()) {
+    for (Page* page : BuiltPages()) {
         for (wxWindow* surface : page->DragSurfaces()) {
             surfaces.push_back(surface);
         }
@@ -46,8 +46,8 @@ std::vector<wxWindow*> DravCfg::DragSurfaces() const {
     return surfaces;
 }
 
-void DravCfg::BindDragSurfaces() {
-    for (wxWindow* surface : DragSurfaces()) {
+void DravCfg::BindDragSurfaces(Page& page) {
+    for (wxWindow* surface : page.DragSurfaces()) {
         surface->Bind(wxEVT_LEFT_DOWN, &DravCfg::OnDragStart, this, surface->GetId());
         // A second press soon after the first on the same spot (a double tap, two quick
         // drags) comes as a double click instead of a press.

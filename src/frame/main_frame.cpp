@@ -34,17 +34,15 @@ DravCfg::DravCfg(wxWindow* /*parent*/, wxWindowID /*id*/, const wxString& title,
     SetForegroundColour(wxColour(255, 255, 255));
     SetBackgroundColour(wxColour(0, 0, 0));
 
-    // Ids follow creation order: the pages' controls, then the two timers.
+    // Ids follow the pages' order, each page's controls in creation order, then the two timers.
     IdSequence ids;
     m_main = new MainPage(this, ids, *this, m_settings);
-    m_keys = new KeysPage(this, ids, *this, m_settings);
-    m_other = new OtherPage(this, ids, *this, m_settings);
-    m_skin = new SkinPage(this, ids, *this, m_settings,
-                          [this](const wxString& text) { m_main->ShowLastSkin(text); });
+    m_pages[Index(PageId::Main)] = m_main;
+    m_pageIds[Index(PageId::Keys)] = ids.SetAside(KeysPage::IdCount());
+    m_pageIds[Index(PageId::Other)] = ids.SetAside(OtherPage::IdCount());
+    m_pageIds[Index(PageId::Skin)] = ids.SetAside(SkinPage::IdCount());
     auto* sizerFrame = new wxBoxSizer(wxVERTICAL);
-    for (Page* page : Pages()) {
-        sizerFrame->Add(page, page->FrameProportion(), page->FrameFlags(), 5);
-    }
+    sizerFrame->Add(m_main, m_main->FrameProportion(), m_main->FrameFlags(), 5);
     SetSizer(sizerFrame);
     // The caller's size is the main page's design size at start; the page may need more.
     SetSize(PageWindowSize(*m_main, size));
@@ -57,7 +55,7 @@ DravCfg::DravCfg(wxWindow* /*parent*/, wxWindowID /*id*/, const wxString& title,
 
     Centre(wxBOTH);
     Bind(wxEVT_ENTER_WINDOW, &DravCfg::OnFrameHover, this, WindowId::Frame);
-    BindDragSurfaces();
+    BindDragSurfaces(*m_main);
     Bind(wxEVT_TIMER, &DravCfg::OnStartTimer, this, m_timerStart.GetId());
     Bind(wxEVT_TIMER, &DravCfg::OnTitleTimer, this, m_timerTitle.GetId());
     m_windowlessCrossing = ForwardWindowlessCrossing(this);
@@ -72,22 +70,71 @@ DravCfg::~DravCfg() {
     DestroyChildren();
 }
 
-Page& DravCfg::PageOf(PageId id) const {
-    switch (id) {
-    case PageId::Keys:
-        return *m_keys;
-    case PageId::Other:
-        return *m_other;
-    case PageId::Skin:
-        return *m_skin;
-    case PageId::Main:
-        break;
-    }
-    return *m_main;
+Page& DravCfg::PageOf(PageId id) {
+    Page* page = m_pages[Index(id)];
+    return page != nullptr ? *page : Build(id);
 }
 
-std::array<Page*, 4> DravCfg::Pages() const {
-    return {m_main, m_keys, m_other, m_skin};
+KeysPage* DravCfg::Keys() {
+    return static_cast<KeysPage*>(&PageOf(PageId::Keys));
+}
+
+OtherPage* DravCfg::Other() {
+    return static_cast<OtherPage*>(&PageOf(PageId::Other));
+}
+
+SkinPage* DravCfg::Skin() {
+    return static_cast<SkinPage*>(&PageOf(PageId::Skin));
+}
+
+std::array<Page*, 4> DravCfg::Pages() {
+    return {m_main, Keys(), Other(), Skin()};
+}
+
+std::vector<Page*> DravCfg::BuiltPages() const {
+    std::vector<Page*> built;
+    for (Page* page : m_pages) {
+        if (page != nullptr) {
+            built.push_back(page);
+        }
+    }
+    return built;
+}
+
+Page& DravCfg::Build(PageId id) {
+    IdSequence& ids = m_pageIds[Index(id)];
+    Page* page = nullptr;
+    switch (id) {
+    case PageId::Keys:
+        page = new KeysPage(this, ids, *this, m_settings);
+        break;
+    case PageId::Other:
+        page = new OtherPage(this, ids, *this, m_settings);
+        break;
+    case PageId::Skin:
+        page = new SkinPage(this, ids, *this, m_settings,
+                            [this](const wxString& text) { m_main->ShowLastSkin(text); });
+        break;
+    case PageId::Main:
+        return *m_main;
+    }
+    // In the sizer, as among the window's children, the pages keep their id order.
+    std::size_t place = 0;
+    for (std::size_t i = 0; i < Index(id); ++i) {
+        place += m_pages[i] != nullptr ? 1 : 0;
+    }
+    if (place < GetSizer()->GetItemCount()) {
+        page->MoveBeforeInTabOrder(GetSizer()->GetItem(place)->GetWindow());
+    }
+    GetSizer()->Insert(place, page, page->FrameProportion(), page->FrameFlags(), 5);
+    m_pages[Index(id)] = page;
+    if (m_recordShown) {
+        page->FillFromRecord();
+    } else if (!m_settingsShown.empty()) {
+        page->FillSettings(m_settingsShown);
+    }
+    BindDragSurfaces(*page);
+    return *page;
 }
 
 wxSize DravCfg::PageWindowSize(Page& page, const wxSize& design) const {
@@ -114,13 +161,36 @@ void DravCfg::KeepHelpShown() {
 }
 
 void DravCfg::FillFromRecord() {
-    for (Page* page : Pages()) {
+    for (Page* page : BuiltPages()) {
         page->FillFromRecord();
+    }
+    if (!HasBuilt(PageId::Skin)) {
+        m_main->ShowLastSkin(SkinPage::RecordSkinText(m_settings.Record()));
+    }
+    m_recordShown = true;
+    m_settingsShown.clear();
+}
+
+void DravCfg::FillSettings(const std::vector<std::string>& keys) {
+    for (Page* page : BuiltPages()) {
+        page->FillSettings(keys);
+    }
+    if (!HasBuilt(PageId::Skin) && std::ranges::any_of(keys, [](const std::string& key) {
+            return key == "LastSkin" || key == "LastSPSkin";
+        })) {
+        m_main->ShowLastSkin(SkinPage::RecordSkinText(m_settings.Record()));
+    }
+    if (!m_recordShown) {
+        for (const std::string& key : keys) {
+            if (std::ranges::find(m_settingsShown, key) == m_settingsShown.end()) {
+                m_settingsShown.push_back(key);
+            }
+        }
     }
 }
 
 void DravCfg::OnTitleTimer(wxTimerEvent& /*event*/) {
-    for (Page* page : Pages()) {
+    for (Page* page : BuiltPages()) {
         if (page->TitleLine() != nullptr && page->IsShown()) {
             page->RestoreTitle();
             return;

@@ -2,17 +2,21 @@
 // The frame owns the open settings file and hands it to the pages; it changes pages with their
 // transitions, drags the window by the pages' drag surfaces, runs the start-up sequence and the
 // saves, and puts a page's title back in its title line once a status or help text has had its
-// time.
+// time. Only the main page is built at start: the others are built when first opened, while
+// the window is faded out, so the first picture costs no more than the page it shows.
 #pragma once
 
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <wx/frame.h>
 #include <wx/timer.h>
 
 #include "frame/settings_watch.h"
+#include "frame/window_ids.h"
 #include "pages/page.h"
 #include "settings/settings_file.h"
 
@@ -32,13 +36,15 @@ public:
     ~DravCfg() override;
 
     SettingsFile& Settings() { return m_settings; }
+    // The pages; one not built yet is built now (hidden), as its first opening would.
     MainPage* Main() const { return m_main; }
-    KeysPage* Keys() const { return m_keys; }
-    OtherPage* Other() const { return m_other; }
-    SkinPage* Skin() const { return m_skin; }
-    Page& PageOf(PageId id) const;
-    // In creation order: main, keys, other, skin.
-    std::array<Page*, 4> Pages() const;
+    KeysPage* Keys();
+    OtherPage* Other();
+    SkinPage* Skin();
+    Page& PageOf(PageId id);
+    // In id order: main, keys, other, skin; every one built.
+    std::array<Page*, 4> Pages();
+    bool HasBuilt(PageId id) const { return m_pages[Index(id)] != nullptr; }
     wxTimer& StartTimer() { return m_timerStart; }
     wxTimer& TitleTimer() { return m_timerTitle; }
     SettingsFileWatch& Watch() { return *m_watch; }
@@ -65,6 +71,16 @@ public:
     void OpenProfileLink() override;
 
 private:
+    static std::size_t Index(PageId id) { return static_cast<std::size_t>(id); }
+    // The pages built so far, in id order.
+    std::vector<Page*> BuiltPages() const;
+    // Builds the page with the ids set aside for it, fills it as the record has been shown so
+    // far and puts it in its place in the window, hidden.
+    Page& Build(PageId id);
+    // Sets the built pages' controls of these settings from the record (and "Last Skin ID"
+    // while the skin page is not built); a page built later shows them as well.
+    void FillSettings(const std::vector<std::string>& keys);
+
     // The three steps of a page change: fade the window out and hide the page; resize the
     // (invisible) window for the page entered and centre it; show the page and expand.
     void LeavePage(Page& page);
@@ -77,7 +93,7 @@ private:
     // What a save writes: the main page's controls, which are the live values of their
     // settings, and the record for every other setting.
     ModSettingsRecord ValuesToSave() const;
-    void BindDragSurfaces();
+    void BindDragSurfaces(Page& page);
     // Takes what another program changed in the settings file (settings_watch.h tells when);
     // the user's pending edits stay.
     SettingsFileWatch::Outcome TakeOutsideChanges();
@@ -99,9 +115,14 @@ private:
 
     SettingsFile m_settings;
     MainPage* m_main = nullptr;
-    KeysPage* m_keys = nullptr;
-    OtherPage* m_other = nullptr;
-    SkinPage* m_skin = nullptr;
+    std::array<Page*, 4> m_pages{}; // by PageId; nullptr until built
+    // The ids of each page built later, set aside in id order when the window is made.
+    std::array<IdSequence, 4> m_pageIds;
+    // Whether the pages have shown the whole record (the start-up load, a save that took
+    // another program's values); until then a page keeps its initial values but for the
+    // settings named since, which a page built later fills as well.
+    bool m_recordShown = false;
+    std::vector<std::string> m_settingsShown;
     wxTimer m_timerStart;
     wxTimer m_timerTitle;
     std::unique_ptr<SettingsFileWatch> m_watch;

@@ -9,7 +9,7 @@
 #include "frame/main_frame.h"
 
 wxStaticText* DravCfg::ShownTitleLine() const {
-    for (Page* page : Pages()) {
+    for (Page* page : BuiltPages()) {
         if (page->IsShown()) {
             return page->TitleLine();
         }
@@ -34,9 +34,7 @@ SettingsFileWatch::Outcome DravCfg::TakeOutsideChanges() {
         if (change.taken.empty()) {
             return SettingsFileWatch::Outcome::Done; // nothing the tool shows changed
         }
-        for (Page* page : Pages()) {
-            page->FillSettings(change.taken);
-        }
+        FillSettings(change.taken);
         // What the controls now show is what the user has not changed.
         m_settings.RememberValuesOf(ValuesToSave(), change.taken);
         for (const std::string& error : change.errors) {

@@ -28,9 +28,12 @@ void DravCfg::SwitchPage(Page& left, Page& entered) {
 }
 
 void DravCfg::OpenPage(PageId id) {
+    LeavePage(*m_main);
+    // A page opened for the first time is built here, while nothing of the window shows.
     Page& page = PageOf(id);
     page.BeforeEnter();
-    SwitchPage(*m_main, page);
+    ResizeAndCentre(page);
+    EnterPage(page);
     page.AfterEnter();
 }
 

@@ -1,5 +1,7 @@
 #include "pages/keys_page.h"
 
+#include <iterator>
+
 #include <wx/choice.h>
 #include <wx/intl.h>
 #include <wx/sizer.h>
@@ -89,6 +91,10 @@ KeysPage::KeysPage(wxWindow* frame, IdSequence& ids, PageHost& host, SettingsFil
                   NameAfterLabel(choice, label);
               }
           });
+}
+
+int KeysPage::IdCount() {
+    return OwnIdCount + 2 * static_cast<int>(std::size(KeyRows)); // a label and a drop-down each
 }
 
 wxSize KeysPage::DesignSize() const {

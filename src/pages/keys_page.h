@@ -6,5 +6,7 @@
 class KeysPage : public ListPage {
 public:
     KeysPage(wxWindow* frame, IdSequence& ids, PageHost& host, SettingsFile& settings);
+    // The ids the page takes: its own and its controls'.
+    static int IdCount();
     wxSize DesignSize() const override;
 };

@@ -42,6 +42,10 @@ public:
     wxButton* CloseButton() const { return m_close; }
 
 protected:
+    // The ids Build takes besides the list's: the page, banner, line, divider, title line
+    // and three buttons.
+    static constexpr int OwnIdCount = 8;
+
     using Page::Page;
     // Builds the page in creation order; fillList adds the list's rows.
     void Build(const wxBitmap& banner, const char* title, const ListPageLayout& layout,

@@ -1,5 +1,6 @@
 #include "pages/other_page.h"
 
+#include <iterator>
 #include <utility>
 
 #include <wx/checkbox.h>
@@ -119,6 +120,11 @@ OtherPage::OtherPage(wxWindow* frame, IdSequence& ids, PageHost& host, SettingsF
             Describe(check, row->help);
         }
     });
+}
+
+int OtherPage::IdCount() {
+    // A label and a spin field for each value, then the line and the two switches.
+    return OwnIdCount + 2 * static_cast<int>(std::size(FlightRows)) + 3;
 }
 
 wxSize OtherPage::DesignSize() const {

@@ -122,6 +122,11 @@ std::vector<wxWindow*> SkinPage::DragSurfaces() const {
     return {const_cast<SkinPage*>(this), m_heading, m_help};
 }
 
+wxString SkinPage::RecordSkinText(const ModSettingsRecord& record) {
+    const SkinChoice stored = DecodeStoredSkin(record.LastSkin, record.LastSPSkin);
+    return wxString::FromUTF8(FormatLastSkinText(stored.type, stored.position));
+}
+
 void SkinPage::FillFromRecord() {
     RestoreSkinSelection();
     if (IsPedType(m_pedType->GetSelection())) {
@@ -140,9 +145,7 @@ void SkinPage::FillSettings(const std::vector<std::string>& keys) {
         FillFromRecord();
         return;
     }
-    const ModSettingsRecord& record = Settings().Record();
-    const SkinChoice stored = DecodeStoredSkin(record.LastSkin, record.LastSPSkin);
-    m_lastSkinChanged(wxString::FromUTF8(FormatLastSkinText(stored.type, stored.position)));
+    m_lastSkinChanged(RecordSkinText(Settings().Record()));
 }
 
 void SkinPage::BeforeEnter() {

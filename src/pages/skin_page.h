@@ -16,6 +16,10 @@ public:
     // lastSkinChanged is told the text of the skin accepted, for the main page's "Last Skin ID".
     SkinPage(wxWindow* frame, IdSequence& ids, PageHost& host, SettingsFile& settings,
              std::function<void(const wxString&)> lastSkinChanged);
+    // The ids the page takes: its own and its eight controls'.
+    static constexpr int IdCount() { return 9; }
+    // "Last Skin ID" for the skin the record holds, as the page shows it once filled.
+    static wxString RecordSkinText(const ModSettingsRecord& record);
 
     wxSize DesignSize() const override;
     std::vector<wxWindow*> DragSurfaces() const override;

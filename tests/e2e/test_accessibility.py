@@ -72,6 +72,13 @@ class AccessibleNames(ProgramTestCase):
     def test_every_control_on_every_page_has_a_name(self):
         program = self.start()
         frame = program.main_window()
+        # A page is built the first time it is opened; once back on the main page, the window
+        # holds every page's controls, the hidden ones too.
+        for opener, marker, leaver in PAGES:
+            program.click_button(opener)
+            program.find(*marker)
+            program.click_button(leaver)
+            program.find(pyatspi.ROLE_CHECK_BOX, "Enable mod")
         controls = [n for n in walk(frame, showing_only=False) if n.getRole() in INTERACTIVE_ROLES]
         self.assertEqual([describe(n) for n in controls if not n.name.strip()], [])
 

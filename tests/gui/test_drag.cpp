@@ -106,7 +106,7 @@ protected:
     wxUIActionSimulator sim;
 };
 
-wxPoint SkinBackground(const DravCfg& w) {
+wxPoint SkinBackground(DravCfg& w) {
     // The gap below the help text shows the page's own background.
     const wxRect help = w.Skin()->HelpLine()->GetScreenRect();
     return {help.x + help.width / 2, help.GetBottom() + 20};
@@ -116,16 +116,16 @@ wxPoint SkinBackground(const DravCfg& w) {
 struct SurfaceCase {
     const char* name;
     int page;                             // 0 main, 1 keys, 2 other, 3 skin
-    wxWindow* (*control)(const DravCfg&); // nullptr: the skin page's own background
+    wxWindow* (*control)(DravCfg&); // nullptr: the skin page's own background
 };
 
 const SurfaceCase Surfaces[] = {
-    {"MainBanner", 0, [](const DravCfg& w) -> wxWindow* { return w.Main()->Banner(); }},
-    {"KeysBanner", 1, [](const DravCfg& w) -> wxWindow* { return w.Keys()->Banner(); }},
-    {"OtherBanner", 2, [](const DravCfg& w) -> wxWindow* { return w.Other()->Banner(); }},
+    {"MainBanner", 0, [](DravCfg& w) -> wxWindow* { return w.Main()->Banner(); }},
+    {"KeysBanner", 1, [](DravCfg& w) -> wxWindow* { return w.Keys()->Banner(); }},
+    {"OtherBanner", 2, [](DravCfg& w) -> wxWindow* { return w.Other()->Banner(); }},
     {"SkinBackground", 3, nullptr},
-    {"SkinTitle", 3, [](const DravCfg& w) -> wxWindow* { return w.Skin()->Heading(); }},
-    {"SkinHelp", 3, [](const DravCfg& w) -> wxWindow* { return w.Skin()->HelpLine(); }},
+    {"SkinTitle", 3, [](DravCfg& w) -> wxWindow* { return w.Skin()->Heading(); }},
+    {"SkinHelp", 3, [](DravCfg& w) -> wxWindow* { return w.Skin()->HelpLine(); }},
 };
 
 void PrintTo(const SurfaceCase& surface, std::ostream* out) {
