@@ -115,7 +115,7 @@ wxPoint SkinBackground(DravCfg& w) {
 // The six places a drag starts from, and the page each lies on.
 struct SurfaceCase {
     const char* name;
-    int page;                             // 0 main, 1 keys, 2 other, 3 skin
+    int page;                       // 0 main, 1 keys, 2 other, 3 skin
     wxWindow* (*control)(DravCfg&); // nullptr: the skin page's own background
 };
 

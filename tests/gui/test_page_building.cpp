@@ -36,9 +36,8 @@ protected:
     // shows.
     void Open(PageId page) {
         RealClick(OpenerOf(w, page));
-        ASSERT_TRUE(RunUntil([&] {
-            return w->HasBuilt(page) && w->PageOf(page).IsShown() && w->IsShown();
-        }));
+        ASSERT_TRUE(RunUntil(
+            [&] { return w->HasBuilt(page) && w->PageOf(page).IsShown() && w->IsShown(); }));
     }
     void Leave(PageId page) {
         RealClick(CloserOf(w, page));
