@@ -3,6 +3,7 @@
 
 #include "frame/main_frame.h"
 #include "pages/main_page.h"
+#include "platform/first_focus.h"
 
 void DravCfg::LeavePage(Page& page) {
     HideWithEffect(wxSHOW_EFFECT_BLEND, EffectMs);
@@ -19,6 +20,7 @@ void DravCfg::EnterPage(Page& page) {
     // The frame's sizer skipped the page while it was hidden.
     Layout();
     ShowWithEffect(wxSHOW_EFFECT_EXPAND, EffectMs);
+    FocusFirstControlIfNone(this, &page);
 }
 
 void DravCfg::SwitchPage(Page& left, Page& entered) {

@@ -11,6 +11,10 @@
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
+#ifdef __WXGTK__
+#include <gtk/gtk.h>
+#endif
+
 #include "gui_test_support.h"
 #include "frame/main_frame.h"
 #include "pages/keys_page.h"
@@ -64,6 +68,16 @@ std::vector<int> WindowIds(DravCfg* w) {
     ids.push_back(w->StartTimer().GetId());
     ids.push_back(w->TitleTimer().GetId());
     return ids;
+}
+
+// The toolkit's own focused widget: a drop-down's focus lies on a part of it the window's
+// bookkeeping does not name.
+const void* FocusedWidget(DravCfg* w) {
+#ifdef __WXGTK__
+    return gtk_window_get_focus(GTK_WINDOW(w->GetHandle()));
+#else
+    return wxWindow::FindFocus();
+#endif
 }
 
 } // namespace
@@ -142,4 +156,21 @@ TEST_F(PageBuildingTest, WithoutAFileAtStartAPageBuiltLaterShowsOnlyWhatTheGameW
     Leave(PageId::Other);
     Open(PageId::Keys);
     EXPECT_EQ(8, w->Keys()->ControlFor<wxChoice>("FlightKey")->GetSelection());
+}
+
+// A page opened for the first time has the keyboard focus where a later opening puts it: on
+// its first control.
+TEST_F(PageBuildingTest, AFirstOpeningPutsTheFocusWhereALaterOneDoes) {
+    w = CreateShownWindow();
+    for (PageId page : LaterPages) {
+        Open(page);
+        RunFor(200);
+        const void* first = FocusedWidget(w);
+        Leave(page);
+        Open(page);
+        RunFor(200);
+        EXPECT_NE(nullptr, first) << static_cast<int>(page);
+        EXPECT_EQ(FocusedWidget(w), first) << static_cast<int>(page);
+        Leave(page);
+    }
 }
