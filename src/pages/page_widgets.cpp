@@ -44,7 +44,6 @@ wxButton* MakeButton(wxWindow* parent, int id, const wxString& label, const wxSi
 wxStaticText* MakeWhiteText(wxWindow* parent, int id, const wxString& label, long style,
                             const wxSize& size) {
     auto* text = new wxStaticText(parent, id, label, wxDefaultPosition, size, style);
-    text->Wrap(-1);
     text->SetForegroundColour(White);
     if (style & wxST_NO_AUTORESIZE) {
         text->SetMinSize(text->GetBestSize());

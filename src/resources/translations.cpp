@@ -40,6 +40,9 @@ wxArrayString EmbeddedLanguages(const wxString& domain) {
 
 // Catalogues come from the program itself first; the toolkit's own ones may also lie where
 // the system installs them (Debian's wx3.2-i18n), so the usual file look-up stays behind it.
+// The languages on offer are the ones the program carries: the toolkit asks only while
+// choosing the language of our own catalogue, which is never installed anywhere, and the
+// file look-up would answer by listing every folder of the system's catalogues.
 class EmbeddedTranslationsLoader : public wxTranslationsLoader {
 public:
     wxMsgCatalog* LoadCatalog(const wxString& domain, const wxString& language) override {
@@ -54,13 +57,7 @@ public:
     }
 
     wxArrayString GetAvailableTranslations(const wxString& domain) const override {
-        wxArrayString languages = EmbeddedLanguages(domain);
-        for (const wxString& language : m_files.GetAvailableTranslations(domain)) {
-            if (languages.Index(language) == wxNOT_FOUND) {
-                languages.Add(language);
-            }
-        }
-        return languages;
+        return EmbeddedLanguages(domain);
     }
 
 private:
