@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <utility>
 
 #include <wx/app.h>
@@ -14,6 +15,7 @@
 #include <wx/image.h>
 #include <wx/panel.h>
 #include <wx/timer.h>
+#include <wx/uiaction.h>
 #include <wx/utils.h>
 
 #include "app.h"
@@ -36,12 +38,16 @@ void Settle(int milliseconds) {
 }
 
 // ImageMagick reads the X server's own picture of the window area, which is what a person sees.
+// The window stays enabled meanwhile: a waiting wxExecute greys out every window otherwise, and
+// the picture would show that.
 bool Capture(wxWindow* window, const fs::path& file) {
     const wxRect rect = window->GetScreenRect();
-    const wxString command =
-        wxString::Format("import -window root -crop %dx%d+%d+%d +repage \"%s\"", rect.width,
-                         rect.height, rect.x, rect.y, file.string());
-    return wxExecute(command, wxEXEC_SYNC) == 0;
+    const std::string crop =
+        wxString::Format("%dx%d+%d+%d", rect.width, rect.height, rect.x, rect.y).utf8_string();
+    const std::string path = file.string();
+    const char* const argv[] = {"import",     "-window", "root",       "-crop",
+                                crop.c_str(), "+repage", path.c_str(), nullptr};
+    return wxExecute(argv, wxEXEC_SYNC | wxEXEC_NODISABLE) == 0;
 }
 
 class ScreenshotApp : public wxApp {
@@ -62,6 +68,8 @@ public:
 
         // A game folder holding the default settings file, so the window starts as a user's does.
         const DemoGame game("dravelink-screenshots");
+        // The pointer out of the way, so that no help text replaces a page's title.
+        wxUIActionSimulator().MouseMove(0, 0);
         DravCfg* frame = CreateMainWindow();
         while (!frame->IsShown()) {
             Yield(true);
