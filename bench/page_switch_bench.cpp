@@ -1,16 +1,15 @@
 // How long changing from the main page to each other page and back takes, with the real
-// window on the X display: from the call of SwitchPage until the page entered has been painted
-// and the X server has everything. Prints a table; not a test.
+// window on the X display: from the page's button's call until the page entered has been
+// painted and the X server has everything. The first opening builds the page (a new window
+// each run); later openings and the way back only change pages. Prints a table; not a test.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <vector>
 
 #include <wx/app.h>
-#include <wx/dcclient.h>
 #include <wx/image.h>
 #include <wx/init.h>
-#include <wx/panel.h>
 #include <wx/utils.h>
 
 #ifdef __WXGTK__
@@ -19,18 +18,27 @@
 
 #include "app.h"
 #include "frame/main_frame.h"
-#include "pages/keys_page.h"
-#include "pages/main_page.h"
-#include "pages/other_page.h"
-#include "pages/skin_page.h"
 
 namespace {
 
 constexpr int Runs = 21;
 
+// The page being entered, and whether it has been painted since the step began.
+PageId g_awaited = PageId::Main;
+bool g_painted = false;
+
 class BenchApp : public wxApp {
 public:
     bool OnInit() override { return true; }
+
+    // A page built during the step gets no handler in time; every paint passes here first.
+    int FilterEvent(wxEvent& event) override {
+        if (event.GetEventType() == wxEVT_PAINT) {
+            const auto* page = dynamic_cast<const Page*>(event.GetEventObject());
+            g_painted = g_painted || (page != nullptr && page->Id() == g_awaited);
+        }
+        return -1;
+    }
 };
 
 // Runs the event loop until the toolkit has sent everything to the X server and handled what
@@ -48,21 +56,9 @@ double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-// Set by the paint handler of the page being entered.
-wxPanel* g_awaited = nullptr;
-bool g_painted = false;
-
-void OnPagePaint(wxPaintEvent& event) {
-    wxPaintDC dc(static_cast<wxWindow*>(event.GetEventObject()));
-    if (event.GetEventObject() == g_awaited) {
-        g_painted = true;
-    }
-    event.Skip();
-}
-
 // Times the step until the page has been painted (or a second has passed: then the time
 // shows it), then lets the rest of the work of that event loop pass finish.
-template <typename Step> double TimeMs(wxPanel* entered, Step step) {
+template <typename Step> double TimeMs(PageId entered, Step step) {
     Settle();
     g_awaited = entered;
     g_painted = false;
@@ -98,31 +94,33 @@ int main(int argc, char** argv) {
     }
     wxInitAllImageHandlers();
 
-    DravCfg* window = CreateMainWindow();
-    // No game folder here: skip the start-up checks and show the main page at once.
-    window->StartTimer().Stop();
-    for (wxPanel* panel : window->Pages()) {
-        panel->Bind(wxEVT_PAINT, OnPagePaint);
-    }
-    window->Show();
-    Settle();
-
-    std::printf("Changing pages with SwitchPage, median of %d runs (ms)\n\n", Runs);
-    std::printf("%-16s %10s %10s\n", "page", "to page", "back");
+    std::printf("Opening each page from the main page and going back, median of %d runs (ms)\n\n",
+                Runs);
+    std::printf("| %-16s | %14s | %15s | %8s |\n", "page", "first opening", "later openings",
+                "back");
+    std::printf("|%s|%s|%s|%s|\n", "------------------",
+                "---------------:", "----------------:", "---------:");
     for (const Visit& visit : Visits) {
-        Page& panel = window->PageOf(visit.page);
-        std::vector<double> there;
+        std::vector<double> first;
+        std::vector<double> later;
         std::vector<double> back;
         for (int run = 0; run < Runs; ++run) {
-            there.push_back(TimeMs(&panel, [&] { window->SwitchPage(*window->Main(), panel); }));
-            back.push_back(
-                TimeMs(window->Main(), [&] { window->SwitchPage(panel, *window->Main()); }));
+            DravCfg* window = CreateMainWindow();
+            // No game folder here: skip the start-up checks and show the main page at once.
+            window->StartTimer().Stop();
+            window->Show();
+            Settle();
+            first.push_back(TimeMs(visit.page, [&] { window->OpenPage(visit.page); }));
+            Page& page = window->PageOf(visit.page);
+            back.push_back(TimeMs(PageId::Main, [&] { window->ReturnToMain(page); }));
+            later.push_back(TimeMs(visit.page, [&] { window->OpenPage(visit.page); }));
+            window->Destroy();
+            Settle();
         }
-        std::printf("%-16s %10.2f %10.2f\n", visit.name, Median(there), Median(back));
+        std::printf("| %-16s | %14.2f | %15.2f | %8.2f |\n", visit.name, Median(first),
+                    Median(later), Median(back));
     }
 
-    window->Destroy();
-    Settle();
     wxTheApp->OnExit();
     wxEntryCleanup();
     return 0;

@@ -2,10 +2,10 @@
 // the same size, both run from this one program (so both load the same libraries):
 //   load      fork() to main(): exec, loading and relocating the libraries, static set-up;
 //   toolkit   main() to a running toolkit with its theme read (wxWidgets, GTK, the X link);
-//   main page ... skin page   building each page in the window's constructor (the tool; the
-//                             main page includes creating the frame, the skin page the rest
-//                             of the constructor: layout, accessible names, the bindings);
-//   frame                     creating the frame (the bare frame);
+//   language  the working folder, the picture formats and choosing the language (the tool);
+//   window    the window's constructor: the frame, the main page (the only page built at
+//             start) and the rest: layout, timers, the bindings (the tool);
+//   frame     creating the frame (the bare frame);
 //   to timer  the event loop's start until the start-up timer fires;
 //   fill      the start-up checks and reading the file into the controls;
 //   show      realizing, sizing and mapping the window;
@@ -30,15 +30,10 @@
 #include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/init.h>
-#include <wx/panel.h>
 #include <wx/timer.h>
 
 #include "app.h"
 #include "frame/main_frame.h"
-#include "pages/keys_page.h"
-#include "pages/main_page.h"
-#include "pages/other_page.h"
-#include "pages/skin_page.h"
 #include "frame/window_ids.h"
 
 namespace {
@@ -55,9 +50,8 @@ double PeakRssMiB() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
-const char* const ToolPhases[] = {
-    "load",     "toolkit", "main page", "keys page", "other page", "skin page and rest",
-    "to timer", "fill",    "show",      "paint"};
+const char* const ToolPhases[] = {"load",     "toolkit", "language", "window",
+                                  "to timer", "fill",    "show",     "paint"};
 const char* const BarePhases[] = {"load", "toolkit", "frame", "to timer", "show", "paint"};
 
 // One child's marks, written to the pipe as "phase ms MiB" lines when the picture is there.
@@ -111,28 +105,22 @@ bool IsStartTimer(const wxTimerEvent& event) {
 
 class ToolApp : public DravCfgApp {
 public:
+    // The application's own start, step by step.
     bool OnInit() override {
         StartToolkit();
-        const bool ok = DravCfgApp::OnInit();
-        g_marks.Mark("skin page and rest");
-        return ok;
+        PrepareProcess();
+        g_marks.Mark("language");
+        SetTopWindow(CreateMainWindow());
+        g_marks.Mark("window");
+        return true;
     }
 
-    // The page panels are hidden, one after another, as each page begins; the start-up timer
-    // starts the fill; showing sends the frame its first size event, and then a show event.
+    // The start-up timer starts the fill; showing sends the frame its first size event, and
+    // then a show event.
     int FilterEvent(wxEvent& event) override {
         const wxEventType type = event.GetEventType();
         const int id = event.GetId();
-        if (type == wxEVT_SHOW && !static_cast<wxShowEvent&>(event).IsShown()) {
-            wxObject* page = event.GetEventObject();
-            if (dynamic_cast<KeysPage*>(page) != nullptr) {
-                g_marks.Mark("main page");
-            } else if (dynamic_cast<OtherPage*>(page) != nullptr) {
-                g_marks.Mark("keys page");
-            } else if (dynamic_cast<SkinPage*>(page) != nullptr) {
-                g_marks.Mark("other page");
-            }
-        } else if (type == wxEVT_TIMER && IsStartTimer(static_cast<wxTimerEvent&>(event))) {
+        if (type == wxEVT_TIMER && IsStartTimer(static_cast<wxTimerEvent&>(event))) {
             g_marks.Mark("to timer");
             m_filling = true;
         } else if (m_filling && type == wxEVT_SIZE && id == WindowId::Frame) {

@@ -22,10 +22,14 @@ DravCfg* CreateMainWindow() {
                        wxSize(580, 382), 0, wxS("DravelMainFrame"));
 }
 
-bool DravCfgApp::OnInit() {
+void DravCfgApp::PrepareProcess() {
     UseProgramFolderWhenStartedElsewhere();
     wxInitAllImageHandlers();
     UseSystemLanguage();
+}
+
+bool DravCfgApp::OnInit() {
+    PrepareProcess();
     // The frame stays hidden: its start-up timer shows it once the checks have passed.
     SetTopWindow(CreateMainWindow());
     return true;

@@ -8,6 +8,11 @@ public:
     DravCfgApp();
     ~DravCfgApp() override;
     bool OnInit() override;
+
+protected:
+    // What the process needs before the window: its working folder, the picture formats and
+    // the user's language.
+    static void PrepareProcess();
 };
 
 // Creates the main window as the application does, hidden, and returns it.
