@@ -2,7 +2,8 @@
 panel) rewrites the settings file in place, key by key, while the window shows, each rewrite
 held halfway for a while (tests/support/rewrite_in_place.py).
 
-  - the user has ticked "Gamepad Flight Mode" and not saved;
+  - the user has opened and closed the keys page, then ticked "Gamepad Flight Mode" and not
+    saved;
   - the other program sets SwapMode=0, FlightKey=14 (Jump) and PossessCurse=1;
   - the settings the user did not touch follow within two seconds of its last write (the
     check boxes and the drop-down as Windows sees them), the user's tick stays, and the title
@@ -60,6 +61,12 @@ def run(scenario, failure, wait_for, with_value, describe_difference):
     def title():
         return s.probe.text(ids["Main.Title"])
 
+    # The user has looked at the keys page before (a page is built when first opened): its
+    # drop-downs, hidden again, follow the file as well.
+    s.press("Main.SetKeys")
+    s.page_shown("Keys.Page")
+    s.press("Keys.Close")
+    s.page_shown("Main.Page")
     s.press("Main.UseGamepad")
     # Away from the box, which the pointer over it draws lit.
     s.desktop.run("xdotool", "mousemove", "0", "0")
