@@ -25,6 +25,7 @@
 #include "pages/skin_page.h"
 #include "resources/embedded_resources.h"
 #include "platform/seams.h"
+#include "settings_lines.h"
 
 namespace fs = std::filesystem;
 
@@ -164,15 +165,7 @@ void RealClick(wxWindow* control) {
 }
 
 std::string DefaultWith(const std::vector<std::pair<std::string, std::string>>& lines) {
-    std::string text = DefaultSettingsText();
-    for (const auto& [from, to] : lines) {
-        const auto at = text.find("\r\n" + from + "\r\n");
-        EXPECT_NE(std::string::npos, at) << from;
-        if (at != std::string::npos) {
-            text.replace(at + 2, from.size(), to);
-        }
-    }
-    return text;
+    return WithLines(DefaultSettingsText(), lines);
 }
 
 wxButton* OpenerOf(DravCfg* window, PageId page) {

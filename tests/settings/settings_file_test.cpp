@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "golden.h"
+#include "settings_lines.h"
 #include "settings/settings_file.h"
 
 namespace {
@@ -22,18 +23,6 @@ std::string DefaultText() {
     std::string text;
     EXPECT_TRUE(
         golden::ReadFile(std::string(DRAVELINK_SOURCE_DIR) + "/resources/dravelink.ini", text));
-    return text;
-}
-
-// The text with some "key=value" lines replaced.
-std::string With(std::string text, const std::vector<std::pair<std::string, std::string>>& lines) {
-    for (const auto& [from, to] : lines) {
-        const auto at = text.find("\r\n" + from + "\r\n");
-        EXPECT_NE(std::string::npos, at) << from;
-        if (at != std::string::npos) {
-            text.replace(at + 2, from.size(), to);
-        }
-    }
     return text;
 }
 
@@ -71,9 +60,9 @@ TEST_F(OutsideChangeTest, TheRecordTakesWhatOnlyTheOtherProgramChangedAndASaveWr
     // The user changed the possession mode; the other program changed it too, and two more.
     ModSettingsRecord values = file.Record();
     values.PossessionMode = 2;
-    const std::string theirs = With(DefaultText(), {{"SwapMode=1", "SwapMode=0"},
-                                                    {"PossessionMode=0", "PossessionMode=1"},
-                                                    {"FlightKey=16", "FlightKey=14"}});
+    const std::string theirs = WithLines(DefaultText(), {{"SwapMode=1", "SwapMode=0"},
+                                                         {"PossessionMode=0", "PossessionMode=1"},
+                                                         {"FlightKey=16", "FlightKey=14"}});
     Write(theirs);
 
     const SettingsFile::OutsideChange change = file.TakeOutsideChanges(values);
@@ -92,7 +81,7 @@ TEST_F(OutsideChangeTest, TheRecordTakesWhatOnlyTheOtherProgramChangedAndASaveWr
     const SettingsFile::SaveResult save = file.Save(values);
     EXPECT_TRUE(save.ok);
     EXPECT_TRUE(save.keptFromFile.empty());
-    EXPECT_EQ(With(theirs, {{"PossessionMode=1", "PossessionMode=2"}}), Read());
+    EXPECT_EQ(WithLines(theirs, {{"PossessionMode=1", "PossessionMode=2"}}), Read());
 }
 
 TEST_F(OutsideChangeTest, TheToolsOwnSaveIsNoOutsideChange) {
@@ -108,7 +97,8 @@ TEST_F(OutsideChangeTest, TheToolsOwnSaveIsNoOutsideChange) {
 // Each state a rewrite in place passes through is read again later, the record untouched;
 // the whole file is then taken.
 TEST_F(OutsideChangeTest, AFileCaughtHalfwayThroughARewriteIsReadAgainLater) {
-    const std::string theirs = With(DefaultText(), {{"UseFlightCamera=1", "UseFlightCamera=0"}});
+    const std::string theirs =
+        WithLines(DefaultText(), {{"UseFlightCamera=1", "UseFlightCamera=0"}});
     const ModSettingsRecord before = file.Record();
     const std::size_t cutInTheLastKey = theirs.find("UseFlightCamera=") + 10;
     for (const std::size_t size : {std::size_t{0}, theirs.size() / 3, cutInTheLastKey}) {
