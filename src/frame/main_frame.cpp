@@ -175,9 +175,7 @@ void DravCfg::FillSettings(const std::vector<std::string>& keys) {
     for (Page* page : BuiltPages()) {
         page->FillSettings(keys);
     }
-    if (!HasBuilt(PageId::Skin) && std::ranges::any_of(keys, [](const std::string& key) {
-            return key == "LastSkin" || key == "LastSPSkin";
-        })) {
+    if (!HasBuilt(PageId::Skin) && SkinPage::NamesStoredSkin(keys)) {
         m_main->ShowLastSkin(SkinPage::RecordSkinText(m_settings.Record()));
     }
     if (!m_recordShown) {

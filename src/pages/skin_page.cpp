@@ -127,6 +127,11 @@ wxString SkinPage::RecordSkinText(const ModSettingsRecord& record) {
     return wxString::FromUTF8(FormatLastSkinText(stored.type, stored.position));
 }
 
+bool SkinPage::NamesStoredSkin(const std::vector<std::string>& keys) {
+    return std::ranges::any_of(
+        keys, [](const std::string& key) { return key == "LastSkin" || key == "LastSPSkin"; });
+}
+
 void SkinPage::FillFromRecord() {
     RestoreSkinSelection();
     if (IsPedType(m_pedType->GetSelection())) {
@@ -135,10 +140,7 @@ void SkinPage::FillFromRecord() {
 }
 
 void SkinPage::FillSettings(const std::vector<std::string>& keys) {
-    const auto named = [&keys](const char* key) {
-        return std::ranges::find(keys, key) != keys.end();
-    };
-    if (!named("LastSkin") && !named("LastSPSkin")) {
+    if (!NamesStoredSkin(keys)) {
         return;
     }
     if (!IsShown()) {

@@ -20,6 +20,8 @@ public:
     static constexpr int IdCount() { return 9; }
     // "Last Skin ID" for the skin the record holds, as the page shows it once filled.
     static wxString RecordSkinText(const ModSettingsRecord& record);
+    // Whether these settings (keys) include those that store the skin.
+    static bool NamesStoredSkin(const std::vector<std::string>& keys);
 
     wxSize DesignSize() const override;
     std::vector<wxWindow*> DragSurfaces() const override;
