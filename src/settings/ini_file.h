@@ -13,8 +13,9 @@
 namespace ini {
 
 struct WriteResult {
-    bool ok = false;   // a result nobody filled in is no success
-    std::string error; // the system's reason when ok is false
+    bool ok = false;      // a result nobody filled in is no success
+    std::string error;    // the system's reason when ok is false
+    bool refused = false; // the system refused access for lack of rights
 };
 
 struct KeyWrite {
@@ -58,21 +59,26 @@ int ReadInt(const std::string& path, std::string_view section, std::string_view 
 std::string ReadString(const std::string& path, std::string_view section, std::string_view key,
                        std::string_view fallback, std::size_t bufferSize);
 
-// Writes one key; the file is replaced atomically (a new file beside it, flushed to disk,
-// renamed over it). What the new file keeps of the old one differs by platform:
+// Writes one key. Paths are UTF-8. The file is replaced atomically (a new file beside it,
+// flushed to disk, renamed over it), except a file with several names (hard links), which is
+// written in place so that every name sees the change: a flushed copy of the old bytes
+// (".NAME.old-" and six characters) stays beside it until the new ones are on disk, and after a
+// failure the old bytes are put back or the message names that copy. What a replacement keeps
+// of the old file differs by platform:
 // - POSIX: a symbolic link is followed (its target is replaced, the link stays); the permission
 //   bits are kept, and owner and group where the user may set them.
 // - Windows: a symbolic link in the file's place is replaced by a regular file, not followed; the
 //   hidden, system, archive and not-indexed attributes are kept; the access control list is the
-//   one the folder gives new files. A replace that meets a sharing violation or access denied
-//   (another program holding the file) is tried again for about a second.
+//   one the folder gives new files. An open or a replace that meets another program holding
+//   the file (a sharing or lock violation; for the replace also access denied) is tried again
+//   for about a second.
 // Every other byte of the file stays as it was. Fails, with the system's reason (on Windows the
 // system's own message) and the old file untouched, for a missing folder, a folder or other
 // non-regular file in the file's place, a read-only file (no write permission bit for anyone,
-// refused even for root), a file WriteRefusal refuses, or a failing write, flush or rename. A
-// write that changes nothing leaves the file alone. A temporary file left by a killed write
-// (".NAME.tmp-" and six characters) is left alone: it harms nothing, and another copy of the
-// program may be writing it.
+// refused even for root), a file WriteRefusal refuses, or a failing write, flush or rename; a
+// failure for lack of rights says so in `refused`. A write that changes nothing leaves the file
+// alone. A temporary file left by a killed write (".NAME.tmp-" and six characters) is left
+// alone: it harms nothing, and another copy of the program may be writing it.
 WriteResult WriteString(const std::string& path, std::string_view section, std::string_view key,
                         std::string_view value);
 // Applies all writes in order in one replacement of the file; same result as writing them
