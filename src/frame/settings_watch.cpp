@@ -30,6 +30,10 @@ SettingsFileWatch::SettingsFileWatch(IdSequence& ids, Look look) : m_look(std::m
 }
 
 SettingsFileWatch::~SettingsFileWatch() {
+    Stop();
+}
+
+void SettingsFileWatch::Stop() {
     m_settle.Stop();
     m_poll.Stop();
     if (m_system) {
@@ -41,7 +45,10 @@ SettingsFileWatch::~SettingsFileWatch() {
 }
 
 void SettingsFileWatch::Start(const std::string& path) {
-    m_path = std::filesystem::absolute(std::filesystem::path(path)).lexically_normal();
+    Stop();
+    m_path =
+        std::filesystem::absolute(std::filesystem::path(std::u8string(path.begin(), path.end())))
+            .lexically_normal();
     if (!StartSystemWatch()) {
         m_polled = FingerprintNow();
         m_poll.Start(PollMs);
@@ -98,10 +105,10 @@ void SettingsFileWatch::OnFileSystemEvent(wxFileSystemWatcherEvent& event) {
         Changed();
         return;
     }
+    // In any letter case: the file may come back under another case of its name (any_case.h).
     const wxString name = wxString(m_path.filename().native());
-    const bool caseSensitive = wxFileName::IsCaseSensitive();
-    if (event.GetPath().GetFullName().IsSameAs(name, caseSensitive) ||
-        event.GetNewPath().GetFullName().IsSameAs(name, caseSensitive)) {
+    if (event.GetPath().GetFullName().IsSameAs(name, false) ||
+        event.GetNewPath().GetFullName().IsSameAs(name, false)) {
         Changed();
     }
 }

@@ -29,8 +29,9 @@ public:
     SettingsFileWatch(IdSequence& ids, Look look);
     ~SettingsFileWatch() override;
 
-    // Starts watching the file at `path`: through the system's watch of its folder where there
-    // is one, else by a light poll of the file's size and time. Needs the running event loop.
+    // Starts watching the file at `path` (UTF-8), and only it: through the system's watch of its
+    // folder where there is one, else by a light poll of the file's size and time. Needs the
+    // running event loop.
     void Start(const std::string& path);
     // Whether the system's watch serves (false: the poll does, or nothing has started).
     bool UsesSystemWatch() const { return m_system != nullptr; }
@@ -38,6 +39,7 @@ public:
     int Looks() const { return m_looks; }
 
 private:
+    void Stop();
     // What the poll compares: whether the file is there, its size and its time.
     struct Fingerprint {
         bool exists = false;

@@ -3,17 +3,27 @@
 #include <string>
 #include <system_error>
 
+#include "settings/any_case.h"
+
 #ifdef _WIN32
 #include <windows.h>
 #endif
 
 namespace fs = std::filesystem;
 
+bool GameFolderHas(const fs::path& game, const char* entry) {
+    std::error_code error;
+#ifdef _WIN32
+    return fs::exists(game / fs::path(entry).make_preferred(), error);
+#else
+    // A folder copied from Windows keeps the case its names had there.
+    return fs::exists(ini::FindAnyCase((game / entry).string()), error);
+#endif
+}
+
 bool IsBelowGameFolder(const fs::path& folder) {
     const fs::path game = folder / "..";
-    std::error_code error;
-    return fs::exists(game / CleoLibrary, error) ||
-           fs::exists(game / fs::path(MainScript).make_preferred(), error);
+    return GameFolderHas(game, CleoLibrary) || GameFolderHas(game, MainScript);
 }
 
 fs::path ChooseWorkingFolder(const fs::path& working, const fs::path& program,

@@ -10,6 +10,10 @@
 inline constexpr char CleoLibrary[] = "cleo.asi";
 inline constexpr char MainScript[] = "data/script/main.scm";
 
+// True when the game folder `game` holds `entry` (one of the marks above), as a file or a folder,
+// its names in any letter case (any_case.h).
+bool GameFolderHas(const std::filesystem::path& game, const char* entry);
+
 // True when the folder above `folder` is a game folder: it holds "cleo.asi" or
 // "data/script/main.scm", as a file or a folder (the probes of the start-up checks).
 using GameProbe = std::function<bool(const std::filesystem::path& folder)>;

@@ -1,5 +1,7 @@
 #include "settings/settings_file.h"
 
+#include "settings/any_case.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
@@ -7,8 +9,21 @@
 
 SettingsFile::SettingsFile(std::string path) : m_path(std::move(path)) {}
 
+std::string SettingsFile::Path() const {
+    return ini::FindAnyCase(m_path);
+}
+
+namespace {
+
+bool EntryExists(const std::string& path, std::error_code& error) {
+    return std::filesystem::exists(std::filesystem::path(std::u8string(path.begin(), path.end())),
+                                   error);
+}
+
+} // namespace
+
 std::vector<std::string> SettingsFile::Load() {
-    const ini::Snapshot file = ini::Snapshot::Load(m_path);
+    const ini::Snapshot file = ini::Snapshot::Load(Path());
     std::vector<std::string> errors = LoadSettings(file, m_record);
     m_known = {file.Found(), file.Text(), ComposeSave(m_record).writes};
     return errors;
@@ -25,8 +40,9 @@ SettingsFile::SaveResult SettingsFile::Save(const ModSettingsRecord& values) {
     SettingsWrites save = ComposeSave(values);
     result.errors = std::move(save.errors);
     SavePlan plan;
+    const std::string path = Path();
     const ini::WriteResult write = ini::UpdateStrings(
-        m_path,
+        path,
         [&](const std::string* now) {
             plan = PlanSave(m_known, now, save.writes);
             return plan.writes;
@@ -34,10 +50,11 @@ SettingsFile::SaveResult SettingsFile::Save(const ModSettingsRecord& values) {
         &result.written);
     result.ok = write.ok;
     result.error = write.error;
+    result.refused = write.refused;
     if (!result.ok) {
         // The user hears of the failed save; a file gone meanwhile is not news after it.
         std::error_code error;
-        if (!std::filesystem::exists(m_path, error) && !error) {
+        if (!EntryExists(path, error) && !error) {
             m_known.existed = false;
             m_known.bytes.clear();
         }
@@ -57,10 +74,11 @@ SettingsFile::SaveResult SettingsFile::Save(const ModSettingsRecord& values) {
 SettingsFile::OutsideChange SettingsFile::TakeOutsideChanges(const ModSettingsRecord& values) {
     using Kind = OutsideChange::Kind;
     OutsideChange change;
-    const ini::Snapshot file = ini::Snapshot::Load(m_path);
+    const std::string path = Path();
+    const ini::Snapshot file = ini::Snapshot::Load(path);
     if (!file.Found()) {
         std::error_code error;
-        if (std::filesystem::exists(m_path, error) || error) {
+        if (EntryExists(path, error) || error) {
             change.kind = Kind::Unsettled; // there, but not readable now
         } else if (m_known.existed) {
             change.kind = Kind::Gone;

@@ -13,7 +13,12 @@ public:
     // The settings file of the program's place in the game (SettingsFilePath()) by default.
     explicit SettingsFile(std::string path = SettingsFilePath());
 
-    const std::string& Path() const { return m_path; }
+    // The file on disk: the path given, its names found in any letter case (any_case.h); a file
+    // not there yet is to be created in the folder found.
+    std::string Path() const;
+    // From now on the settings are this file (the copy Windows keeps for the game); what is
+    // known of the file the tool last read or wrote carries over.
+    void UseFile(std::string path) { m_path = std::move(path); }
     ModSettingsRecord& Record() { return m_record; }
     const ModSettingsRecord& Record() const { return m_record; }
 
@@ -27,6 +32,7 @@ public:
     struct SaveResult {
         bool ok = false;
         std::string error;                     // the system's reason when the file was not written
+        bool refused = false;                  // not written for lack of rights
         std::vector<std::string> errors;       // messages for the error log, in order
         std::vector<std::string> keptFromFile; // keys left as another program changed them
         std::string written;                   // the file's bytes after the save
