@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,9 @@ private:
     std::vector<wxWindow*> DragSurfaces() const;
 
     SettingsFile m_settings;
+    // Where Windows would keep the game's settings, should the system refuse a write in the game
+    // folder (game_copy.h); empty where that does not apply or the copy is in use.
+    std::optional<std::string> m_gameCopy;
     MainPage* m_main = nullptr;
     std::array<Page*, 4> m_pages{}; // by PageId; nullptr until built
     // The ids of each page built later, set aside in id order when the window is made.

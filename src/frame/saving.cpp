@@ -6,6 +6,7 @@
 #include <wx/log.h>
 #include <wx/stattext.h>
 
+#include "frame/game_copy.h"
 #include "frame/main_frame.h"
 #include "pages/main_page.h"
 #include "platform/seams.h"
@@ -33,7 +34,13 @@ ModSettingsRecord DravCfg::ValuesToSave() const {
 bool DravCfg::WriteSettingsFile() {
     wxStaticText* status = m_main->TitleLine();
     ShowStatusNow(status, _("Writing the dravelink.ini file..."));
-    const SettingsFile::SaveResult save = m_settings.Save(ValuesToSave());
+    SettingsFile::SaveResult save = m_settings.Save(ValuesToSave());
+    if (!save.ok && save.refused && m_gameCopy && OfferGameCopy(m_settings, *m_gameCopy)) {
+        // From now on the settings are the copy the game reads.
+        m_gameCopy.reset();
+        m_watch->Start(m_settings.Path());
+        save = m_settings.Save(ValuesToSave());
+    }
     for (const std::string& error : save.errors) {
         wxLogError("%s", wxString::FromUTF8(error));
     }

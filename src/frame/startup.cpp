@@ -1,5 +1,5 @@
 // The start-up sequence: game folder checks, the settings file, the load into the controls.
-#include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,6 +9,7 @@
 #include <wx/log.h>
 #include <wx/msgdlg.h>
 
+#include "frame/game_copy.h"
 #include "frame/main_frame.h"
 #include "platform/start_folder.h"
 #include "resources/embedded_resources.h"
@@ -16,17 +17,9 @@
 
 namespace {
 
-// Paths are written with '/' and take the platform's separator.
-wxString NativePath(std::string path) {
-#ifdef _WIN32
-    std::replace(path.begin(), path.end(), '/', '\\');
-#endif
-    return wxString::FromUTF8(path);
-}
-
 // A folder counts as well as a file.
-bool EntryExists(const wxString& path) {
-    return wxFileName::Exists(path, wxFILE_EXISTS_ANY);
+bool EntryExists(const std::string& path) {
+    return wxFileName::Exists(wxString::FromUTF8(path), wxFILE_EXISTS_ANY);
 }
 
 // Exit status of a start outside a game folder: a mistake of placement, told to the user,
@@ -36,8 +29,8 @@ constexpr int NotAGameFolderStatus = 3;
 // False when the program does not sit in a subfolder of the game: the user has been told and
 // the main loop ends with NotAGameFolderStatus, the window never shown.
 bool CheckGameFolder() {
-    const bool cleo = EntryExists(NativePath(std::string("../") + CleoLibrary));
-    if (!cleo && !EntryExists(NativePath(std::string("../") + MainScript))) {
+    const bool cleo = GameFolderHas("..", CleoLibrary);
+    if (!cleo && !GameFolderHas("..", MainScript)) {
         wxMessageBox(_("This is not a valid GTA San Andreas directory.\nPlease place the "
                        "program in a subfolder within the directory where GTA San "
                        "Andreas is installed"),
@@ -55,26 +48,34 @@ bool CheckGameFolder() {
 }
 
 // Copies the default text byte for byte, by the same replacement as a save: a file that
-// cannot be written whole (a full disk, a failing flush) leaves no file behind.
-void CreateSettingsFile(const std::string& path) {
+// cannot be written whole (a full disk, a failing flush) leaves no file behind. Where the system
+// refuses it in the game folder and Windows keeps the game's own settings elsewhere
+// (`gameCopy`), the user may have it made there.
+void CreateSettingsFile(SettingsFile& settings, const std::optional<std::string>& gameCopy) {
     const EmbeddedResource text = FindEmbeddedResource("DRAVELINKCFG");
     if (!text) {
         wxLogError("%s", _("Configuration file creation failed.\nThe default settings are "
                            "missing from the program; please download it again."));
         return;
     }
-    const ini::WriteResult result = ini::WriteWholeFile(
-        path, std::string_view(reinterpret_cast<const char*>(text.data), text.size));
+    const std::string_view bytes(reinterpret_cast<const char*>(text.data), text.size);
+    ini::WriteResult result = ini::WriteWholeFile(settings.Path(), bytes);
+    if (!result.ok && result.refused && gameCopy) {
+        if (!OfferGameCopy(settings, *gameCopy)) {
+            return;
+        }
+        result = ini::WriteWholeFile(settings.Path(), bytes);
+    }
     if (!result.ok) {
         wxLogError(_("Configuration file creation failed.\n%s"), wxString::FromUTF8(result.error));
     }
 }
 
-void OfferSettingsFile(const std::string& path) {
+void OfferSettingsFile(SettingsFile& settings, const std::optional<std::string>& gameCopy) {
     const int answer = wxMessageBox(_("Configuration file not found!\n\nDo you want to create it?"),
                                     _("Question"), wxYES_NO | wxCENTRE);
     if (answer == wxYES) {
-        CreateSettingsFile(path);
+        CreateSettingsFile(settings, gameCopy);
     }
 }
 
@@ -84,12 +85,12 @@ void DravCfg::OnStartTimer(wxTimerEvent& /*event*/) {
     if (!CheckGameFolder()) {
         return;
     }
-    const wxString settingsPath = wxString::FromUTF8(m_settings.Path());
-    if (!EntryExists(settingsPath)) {
-        OfferSettingsFile(m_settings.Path());
+    m_gameCopy = TakeGameCopy(m_settings);
+    if (!EntryExists(m_settings.Path())) {
+        OfferSettingsFile(m_settings, m_gameCopy);
     }
     // Without a file the record and the controls keep their initial states.
-    if (EntryExists(settingsPath)) {
+    if (EntryExists(m_settings.Path())) {
         for (const std::string& error : m_settings.Load()) {
             wxLogError("%s", wxString::FromUTF8(error));
         }
