@@ -127,19 +127,28 @@ bool IsBusy(unsigned long code) {
 }
 #endif
 
+int SystemOpen(const char* path, int flags, int mode) {
+#ifdef _WIN32
+    return ::_wopen(Wide(path).c_str(), flags, mode);
+#else
+    return ::open(path, flags, mode);
+#endif
+}
+
 // Opens an existing file (or creates one, with the flags), waiting out another program's brief
-// hold on Windows.
-int OpenFile(const std::string& path, int flags, int mode = 0) {
+// hold on Windows. Reads go to the system; writes through the seam, where tests can fail them.
+int OpenFile(const std::string& path, int flags, int mode, bool forWriting) {
+    const auto open = forWriting ? seam::ActiveFileCalls().open : SystemOpen;
 #ifdef _WIN32
     for (int attempt = 1;; ++attempt) {
         ClearSystemError();
-        const int fd = seam::ActiveFileCalls().open(path.c_str(), flags, mode);
+        const int fd = open(path.c_str(), flags, mode);
         if (fd >= 0 || !IsBusy(_doserrno) || attempt == BusyAttempts)
             return fd;
         ::Sleep(BusyPauseMs);
     }
 #else
-    return seam::ActiveFileCalls().open(path.c_str(), flags, mode);
+    return open(path.c_str(), flags, mode);
 #endif
 }
 
@@ -184,7 +193,7 @@ constexpr int kReadFlags = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
 
 FileText ReadOnce(const std::string& path) {
     FileText out;
-    const int fd = OpenFile(path, kReadFlags);
+    const int fd = OpenFile(path, kReadFlags, 0, false);
     if (fd < 0) {
         out.error = LastError();
         // Windows tells a missing file (read as empty) from a missing folder (cannot open).
@@ -276,13 +285,6 @@ std::string ReadString(const std::string& path, std::string_view section, std::s
 
 namespace seam {
 namespace {
-int DefaultOpen(const char* path, int flags, int mode) {
-#ifdef _WIN32
-    return ::_wopen(Wide(path).c_str(), flags, mode);
-#else
-    return ::open(path, flags, mode);
-#endif
-}
 long DefaultWrite(int fd, const void* data, std::size_t size) {
     return static_cast<long>(::write(fd, data, static_cast<unsigned>(size)));
 }
@@ -314,7 +316,7 @@ int DefaultRename(const char* from, const char* to) {
     return ::rename(from, to);
 #endif
 }
-constexpr FileCalls DefaultCalls{DefaultOpen, DefaultWrite, DefaultFsync, DefaultRename};
+constexpr FileCalls DefaultCalls{SystemOpen, DefaultWrite, DefaultFsync, DefaultRename};
 FileCalls g_calls = DefaultCalls;
 } // namespace
 
@@ -596,7 +598,7 @@ WriteResult OverwriteInPlace(const std::string& target, const std::string& bytes
     SystemError error;
     if (!WriteNewFileBeside(target, ".old-", old, mode, copy, what, error))
         return Fail(what, target, error);
-    const int fd = OpenFile(target, kWriteFlags);
+    const int fd = OpenFile(target, kWriteFlags, 0, true);
     if (fd < 0) {
         const SystemError err = LastError();
         Unlink(copy);
