@@ -334,3 +334,48 @@ TEST_F(IniFileIo, EmptyAndNulNamesBehaveAsCStrings) {
 }
 
 } // namespace
+
+namespace {
+
+// A file with a second name (a mod manager's hard link): key writes and whole-file writes go in
+// place, so both names show them, and nothing is left beside it.
+TEST_F(IniFileIo, HardLinkedFileIsWrittenInPlace) {
+    Put(P("d.ini"), kOriginal);
+    fs::create_hard_link(P("d.ini"), P("staged.ini"));
+    ASSERT_TRUE(ini::WriteString(P("d.ini"), "Main", "EnableMod", "0").ok);
+    const std::string written = ini::ApplyWrites(kOriginal, {{"Main", "EnableMod", "0"}});
+    EXPECT_EQ(written, Read(P("staged.ini")));
+    ASSERT_TRUE(ini::WriteWholeFile(P("staged.ini"), "[Main]\r\n").ok);
+    EXPECT_EQ("[Main]\r\n", Read(P("d.ini"))); // shorter: the rest is cut
+    EXPECT_EQ(2u, fs::hard_link_count(P("d.ini")));
+    EXPECT_TRUE(Others({"d.ini", "staged.ini"}).empty());
+}
+
+// The system refusing access for lack of rights is told apart from other failures (the window
+// then offers the copy Windows keeps for the game).
+TEST_F(IniFileIo, RefusalForLackOfRightsIsToldApart) {
+    struct Row {
+        int err;
+        bool refused;
+    };
+    for (const Row row :
+         {Row{EACCES, true}, Row{EPERM, true}, Row{EROFS, false}, Row{EIO, false}}) {
+        static int s_err;
+        s_err = row.err;
+        ini::seam::ActiveFileCalls().open = [](const char*, int, int) {
+            errno = s_err;
+            return -1;
+        };
+        for (const bool existing : {false, true}) {
+            if (existing) {
+                Put(P("d.ini"), kOriginal);
+            }
+            const ini::WriteResult result = ini::WriteString(P("d.ini"), "Main", "EnableMod", "0");
+            EXPECT_FALSE(result.ok);
+            EXPECT_EQ(row.refused, result.refused) << std::strerror(row.err) << " " << result.error;
+        }
+        fs::remove(P("d.ini"));
+    }
+}
+
+} // namespace
