@@ -1,9 +1,12 @@
 // Windows only: a replace of the settings file while another process holds it open without
 // letting others delete or rename it (as a virus scanner, an indexer or an editor may).
 //   replace_probe FOLDER           runs the checks below in FOLDER; exit 0 when all hold
-//   replace_probe hold FILE MS     (the other process) holds FILE open for MS milliseconds
-// Checks: a hold shorter than the retry time does not make the save fail; a longer one fails
-// with the system's own message for the error, the old file whole and no temporary file left.
+//   replace_probe hold FILE MS [alone]
+//                                  (the other process) holds FILE open for MS milliseconds,
+//                                  sharing reading, or with "alone" sharing nothing
+// Checks, for either hold: one shorter than the retry time does not make the save fail; a longer
+// one fails with the system's own message for the error, the old file whole and no temporary
+// file left. And a file with two names (a hard link) is written in place: both names show it.
 #include <windows.h>
 
 #include <chrono>
@@ -19,10 +22,11 @@ namespace {
 
 const char* const Original = "[Main]\r\nSwapMode=1\r\n";
 
-int Hold(const char* file, int ms) {
-    // Reading is shared (the save reads the file first); writing and deleting are not.
-    const HANDLE h = ::CreateFileA(file, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                   FILE_ATTRIBUTE_NORMAL, nullptr);
+int Hold(const char* file, int ms, bool alone) {
+    // Reading is shared (the save reads the file first) unless alone; writing and deleting
+    // are not.
+    const HANDLE h = ::CreateFileA(file, GENERIC_READ, alone ? 0 : FILE_SHARE_READ, nullptr,
+                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) {
         std::printf("cannot hold %s: error %lu\n", file, ::GetLastError());
         return 2;
@@ -40,11 +44,11 @@ std::string Read(const std::string& path) {
 }
 
 // Starts this program as the holding process and waits until it holds the file.
-HANDLE StartHolder(const std::string& file, int ms) {
+HANDLE StartHolder(const std::string& file, int ms, bool alone) {
     char self[MAX_PATH];
     ::GetModuleFileNameA(nullptr, self, MAX_PATH);
-    std::string command =
-        std::string("\"") + self + "\" hold \"" + file + "\" " + std::to_string(ms);
+    std::string command = std::string("\"") + self + "\" hold \"" + file + "\" " +
+                          std::to_string(ms) + (alone ? " alone" : "");
     SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
     HANDLE readEnd = nullptr, writeEnd = nullptr;
     ::CreatePipe(&readEnd, &writeEnd, &inherit, 0);
@@ -112,44 +116,68 @@ void Check(bool ok, const std::string& what) {
 }
 
 // One save while the holder holds the file for `holdMs`; prints how long the save took.
-ini::WriteResult SaveWhileHeld(const std::string& file, int holdMs) {
+ini::WriteResult SaveWhileHeld(const std::string& file, int holdMs, bool alone) {
     std::ofstream(file, std::ios::binary) << Original;
-    const HANDLE holder = StartHolder(file, holdMs);
+    const HANDLE holder = StartHolder(file, holdMs, alone);
     const auto start = std::chrono::steady_clock::now();
     const ini::WriteResult result = ini::WriteString(file, "Main", "SwapMode", "0");
     const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(
         std::chrono::steady_clock::now() - start);
-    std::printf("held %d ms: the save took %lld ms and says: %s\n", holdMs,
-                static_cast<long long>(took.count()), result.ok ? "saved" : result.error.c_str());
+    std::printf("held %d ms%s: the save took %lld ms and says: %s\n", holdMs,
+                alone ? " sharing nothing" : "", static_cast<long long>(took.count()),
+                result.ok ? "saved" : result.error.c_str());
     ::WaitForSingleObject(holder, INFINITE);
     ::CloseHandle(holder);
     return result;
 }
 
+unsigned long LinkCount(const std::string& file) {
+    const HANDLE h = ::CreateFileA(file.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    BY_HANDLE_FILE_INFORMATION info{};
+    ::GetFileInformationByHandle(h, &info);
+    ::CloseHandle(h);
+    return info.nNumberOfLinks;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 4 && std::string(argv[1]) == "hold")
-        return Hold(argv[2], std::atoi(argv[3]));
+    if ((argc == 4 || argc == 5) && std::string(argv[1]) == "hold")
+        return Hold(argv[2], std::atoi(argv[3]), argc == 5 && std::string(argv[4]) == "alone");
     if (argc != 2) {
-        std::printf("usage: replace_probe FOLDER | replace_probe hold FILE MS\n");
+        std::printf("usage: replace_probe FOLDER | replace_probe hold FILE MS [alone]\n");
         return 2;
     }
     const std::string folder = argv[1];
     const std::string file = folder + "\\dravelink.ini";
 
-    const ini::WriteResult brief = SaveWhileHeld(file, 300);
-    Check(brief.ok, "a hold shorter than the retries does not fail the save");
-    Check(Read(file) == "[Main]\r\nSwapMode=0\r\n", "the file holds the new value");
+    for (const bool alone : {false, true}) {
+        const std::string how = alone ? " (held sharing nothing)" : "";
+        const ini::WriteResult brief = SaveWhileHeld(file, alone ? 500 : 300, alone);
+        Check(brief.ok, "a hold shorter than the retries does not fail the save" + how);
+        Check(Read(file) == "[Main]\r\nSwapMode=0\r\n", "the file holds the new value" + how);
 
-    const ini::WriteResult longer = SaveWhileHeld(file, 4000);
-    Check(!longer.ok, "a hold longer than the retries fails the save");
-    const bool named =
-        longer.error.find(SystemMessage(ERROR_SHARING_VIOLATION)) != std::string::npos ||
-        longer.error.find(SystemMessage(ERROR_ACCESS_DENIED)) != std::string::npos;
-    Check(named, "the reason is the system's own message");
-    Check(longer.error.find("dravelink.ini") != std::string::npos, "the reason names the file");
-    Check(Read(file) == Original, "the old file is whole");
-    Check(OnlyTheFile(folder), "no temporary file is left");
+        const ini::WriteResult longer = SaveWhileHeld(file, 4000, alone);
+        Check(!longer.ok, "a hold longer than the retries fails the save" + how);
+        const bool named =
+            longer.error.find(SystemMessage(ERROR_SHARING_VIOLATION)) != std::string::npos ||
+            longer.error.find(SystemMessage(ERROR_ACCESS_DENIED)) != std::string::npos;
+        Check(named, "the reason is the system's own message" + how);
+        Check(longer.error.find("dravelink.ini") != std::string::npos,
+              "the reason names the file" + how);
+        Check(Read(file) == Original, "the old file is whole" + how);
+        Check(OnlyTheFile(folder), "no temporary file is left" + how);
+    }
+
+    // A mod manager's hard link: the staged copy and the game's file are one.
+    const std::string staged = folder + "\\staged.ini";
+    std::ofstream(file, std::ios::binary) << Original;
+    ::DeleteFileA(staged.c_str());
+    Check(::CreateHardLinkA(staged.c_str(), file.c_str(), nullptr) != 0, "a hard link is made");
+    Check(ini::WriteString(file, "Main", "SwapMode", "0").ok, "a hard-linked file is saved");
+    Check(Read(staged) == "[Main]\r\nSwapMode=0\r\n", "the other name shows the save");
+    Check(LinkCount(file) == 2, "the file keeps both names");
+    ::DeleteFileA(staged.c_str());
     return failures == 0 ? 0 : 1;
 }
