@@ -36,6 +36,24 @@ Scenarios:
                shows (see game_writes.py): untouched settings follow, the user's edit stays,
                no half-written file is shown, a save writes both and brings no update of its
                own, a deleted file is told and written anew.
+  hard_link    the settings file has a second name (a mod manager's staging copy, a hard
+               link): "Use Gamepad" ticked and saved; both names show the save, the file keeps
+               its two names and nothing is left beside it.
+  held_briefly  another program (win_probe hold) holds the file sharing nothing for half a
+               second as "Save" is clicked: the save waits it out and lands, no error.
+  held_long    the same hold for five seconds: the save fails visibly (an error box) and the
+               file stays whole.
+  virtual_store  the game under the prefix's Program Files (x86), and the copy Windows keeps
+               for it under the user's VirtualStore with other values: a box says the tool
+               edits that copy; a save writes the copy and leaves the Program Files file as
+               it was.
+  virtual_store_offer  the same game without a copy, run by the test build that has writes
+               under Program Files refused (as for a user without administrator rights): the
+               save asks whether to keep the settings where Windows keeps the game's own; Yes
+               writes the copy, the Program Files file stays.
+  two_cases    the game folder holds "CLEO" and "Cleo", each with a settings file, and no
+               "cleo": the window shows the file Wine finds for "cleo", the first of the two
+               the folder lists, as the Linux build does.
   decimal_marks  on the flight options page, "3,5" and then "12.3" typed into the first
                field with the real keyboard, then 7.5 pasted with Ctrl+V, copied with the
                mark the field does not show; each taken with "Save and Close" and written
@@ -349,8 +367,14 @@ def catalogue_text(lang, english):
 
 
 class GameFolder:
-    def __init__(self, default_ini, with_settings, exe, archive=None, exe_inside=False):
-        self.root = Path(tempfile.mkdtemp(prefix="dravelink-wine-"))
+    def __init__(self, default_ini, with_settings, exe, archive=None, exe_inside=False,
+                 root=None):
+        if root:
+            self.root = Path(root)
+            shutil.rmtree(self.root, ignore_errors=True)
+            self.root.mkdir(parents=True)
+        else:
+            self.root = Path(tempfile.mkdtemp(prefix="dravelink-wine-"))
         (self.root / "cleo.asi").write_bytes(b"")
         (self.root / "cleo").mkdir()
         self.tool = self.root / "DravelinkConfig"
@@ -611,18 +635,8 @@ class Run:
             raise Failure(f"the banner picture is missing from {shot} ({banner} colours)")
 
     def execute(self):
-        self.folder = GameFolder(Path(self.args.default_ini),
-                                 with_settings=self.scenario != "first_run",
-                                 exe=self.args.exe, archive=self.args.archive,
-                                 exe_inside=self.args.elsewhere)
-        if self.scenario == "game_writes":
-            self.folder.settings.write_bytes(
-                game_writes.initial_text(self.default_text, with_value))
-        try:
-            display = Display()
-        except BaseException:
-            self.folder.remove()
-            raise
+        self.folder = None
+        display = Display()
         prefix = WinePrefix(self.args.prefix, self.args.prefix_template)
         self.program = None
         try:
@@ -632,6 +646,7 @@ class Run:
                 prefix.ensure(env)
                 apply_display_settings(env, prefix.path, self.args.dpi,
                                        self.args.font == "wide")
+                self.make_folder(prefix.path)
                 log(f"{self.scenario}: display {display.name}, game folder {self.folder.root}")
                 self.program = Program(self.folder.exe, self.folder, env,
                                        self.shots / "program-output.txt",
@@ -644,7 +659,37 @@ class Run:
             if self.program:
                 self.program.stop()
             display.stop()
-            self.folder.remove()
+            if self.folder:
+                self.folder.remove()
+            if getattr(self, "store", None):
+                shutil.rmtree(self.store, ignore_errors=True)
+
+    def make_folder(self, prefix):
+        root = None
+        if self.scenario.startswith("virtual_store"):
+            # Where the disc version installs by default.
+            root = (prefix / "drive_c" / "Program Files (x86)" / "Rockstar Games" /
+                    "GTA San Andreas")
+            local = [p for p in (prefix / "drive_c" / "users").glob("*/AppData/Local")
+                     if p.parts[-3] != "Public"]
+            if len(local) != 1:
+                raise Failure(f"no single user's AppData/Local in the prefix: {local}")
+            self.store = local[0] / "VirtualStore"
+            shutil.rmtree(self.store, ignore_errors=True)
+            self.copy = (self.store / "Program Files (x86)" / "Rockstar Games" /
+                         "GTA San Andreas" / "cleo" / "dravelink.ini")
+        exe = self.args.exe
+        if self.scenario == "virtual_store_offer":
+            exe = Path(self.args.exe).parent.parent / "tools" / "dravelinkcfg_no_rights.exe"
+            if not exe.is_file():
+                raise Failure(f"no {exe}: scripts/build-windows builds it")
+        self.folder = GameFolder(Path(self.args.default_ini),
+                                 with_settings=self.scenario != "first_run",
+                                 exe=exe, archive=self.args.archive,
+                                 exe_inside=self.args.elsewhere, root=root)
+        if self.scenario == "game_writes":
+            self.folder.settings.write_bytes(
+                game_writes.initial_text(self.default_text, with_value))
 
     def finish(self, env):
         if self.program.running():
@@ -1043,6 +1088,162 @@ class Run:
         self.press("Main.Close")
         self.expect_status_zero()
 
+    def save_with_gamepad(self, hold_ms=None):
+        """Ticks "Use Gamepad" and clicks "Save" with the real pointer; with `hold_ms`, another
+        program holds the settings file sharing nothing from just before the click. Returns
+        the bytes the file should then hold, and the holding process."""
+        self.press("Main.UseGamepad")
+        holder = None
+        if hold_ms:
+            x, y = self.probe.centre(window_ids()["Main.Save"])
+            self.desktop.run("xdotool", "mousemove", str(x), str(y))
+            windows_path = "Z:" + str(self.folder.settings).replace("/", "\\")
+            holder = subprocess.Popen(["wine", str(build_probe(self.out)), "hold", windows_path,
+                                       str(hold_ms)], env=self.desktop.env,
+                                      stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+            line = holder.stdout.readline()
+            held_at = time.monotonic()
+            if not line.startswith(b"held"):
+                raise Failure(f"win_probe hold: {line!r}")
+            self.desktop.run("xdotool", "click", "1")
+            # The click must land inside the hold, or the test proves nothing.
+            if time.monotonic() - held_at > hold_ms / 2000:
+                raise Failure("the click came too late into the hold")
+        else:
+            self.press("Main.Save")
+        return with_value(self.default_text, b"UseGamepad", b"1"), holder
+
+    def hard_link(self):
+        staged = self.folder.root / "staging" / "dravelink.ini"
+        staged.parent.mkdir()
+        os.link(self.folder.settings, staged)
+        self.main_window(MAIN_START, FIRST_WINDOW_LIMIT)
+        expected, _ = self.save_with_gamepad()
+        wait_for("the settings file to be written",
+                 lambda: self.folder.settings_bytes() == expected,
+                 watch=self.no_other_windows({WINDOW_TITLE}))
+        if staged.read_bytes() != expected:
+            raise Failure("the staged name does not show the save: "
+                          + describe_difference(staged.read_bytes(), expected))
+        if os.stat(self.folder.settings).st_nlink != 2 or not os.path.samefile(
+                self.folder.settings, staged):
+            raise Failure("the settings file lost its second name")
+        self.expect_only_the_file()
+        log("both names show the save; the file keeps its two names")
+        self.press("Main.Close")
+        self.expect_status_zero()
+
+    def held_briefly(self):
+        window = self.main_window(MAIN_START, FIRST_WINDOW_LIMIT)
+        expected, holder = self.save_with_gamepad(hold_ms=500)
+        wait_for("the settings file to be written",
+                 lambda: self.folder.settings_bytes() == expected,
+                 watch=self.no_other_windows({WINDOW_TITLE}))
+        holder.wait(30)
+        self.desktop.settled(window)
+        self.no_other_windows({WINDOW_TITLE})()
+        self.desktop.shot("saved", window)
+        self.expect_only_the_file()
+        self.press("Main.Close")
+        self.expect_status_zero()
+
+    def held_long(self):
+        self.main_window(MAIN_START, FIRST_WINDOW_LIMIT)
+        _, holder = self.save_with_gamepad(hold_ms=5000)
+
+        def error_box():
+            boxes = [w for w, name in self.desktop.visible_windows().items()
+                     if name != WINDOW_TITLE]
+            return boxes[0] if boxes else None
+        box = wait_for("an error box", error_box, limit=15)
+        self.desktop.settled(box)
+        self.desktop.shot("error")
+        title = self.probe.text(window_ids()["Main.Title"])
+        if title != catalogue_text(self.args.lang, "Settings NOT Saved!"):
+            raise Failure(f"the title line says {title!r}")
+        self.expect_file(self.default_text, "while held")
+        self.desktop.key("Return")
+        holder.wait(30)
+        self.expect_file(self.default_text, "after the hold")
+        self.expect_only_the_file()
+        self.press("Main.Close")
+        self.expect_status_zero()
+
+    def virtual_store(self):
+        ours = with_value(self.default_text, b"SwapMode", b"0")
+        self.copy.parent.mkdir(parents=True)
+        self.copy.write_bytes(ours)
+        box = wait_for("the box about the copy", lambda: self.desktop.visible(WINDOW_TITLE),
+                       FIRST_WINDOW_LIMIT)
+        self.desktop.settled(box)
+        size = self.desktop.geometry(box)
+        self.desktop.shot("copy-in-use")
+        if size and size[0] >= MAIN_START[0] and size[1] >= MAIN_START[1]:
+            raise Failure(f"the main window came first, not a box ({size})")
+        self.desktop.key("Return")
+        self.main_window(MAIN_START)
+        if self.probe_states("Main.SwapMode") != "0":
+            raise Failure("the window does not show the copy's values")
+        expected = with_value(ours, b"UseGamepad", b"1")
+        self.press("Main.UseGamepad")
+        self.press("Main.Save")
+        wait_for("the copy to be written", lambda: self.copy.read_bytes() == expected,
+                 watch=self.no_other_windows({WINDOW_TITLE}))
+        self.expect_file(self.default_text, "under Program Files")
+        self.press("Main.Close")
+        self.expect_status_zero()
+
+    def virtual_store_offer(self):
+        window = self.main_window(MAIN_START, FIRST_WINDOW_LIMIT)
+        expected, _ = self.save_with_gamepad()
+        title = catalogue_text(self.args.lang, QUESTION_TITLE)
+        question = wait_for("the question", lambda: self.desktop.visible(title),
+                            watch=self.no_other_windows({title, WINDOW_TITLE}))
+        self.desktop.settled(question)
+        self.desktop.shot("question")
+        self.desktop.key("Return")  # Yes
+        wait_for("the copy to be written",
+                 lambda: self.copy.is_file() and self.copy.read_bytes() == expected,
+                 watch=self.no_other_windows({title, WINDOW_TITLE}))
+        self.desktop.settled(window)
+        self.no_other_windows({WINDOW_TITLE})()
+        self.expect_file(self.default_text, "under Program Files")
+        self.press("Main.Close")
+        self.expect_status_zero()
+
+    def two_cases(self):
+        self.folder.settings.unlink()
+        self.folder.settings.parent.rmdir()
+        for name, swap in (("CLEO", b"0"), ("Cleo", b"1")):
+            (self.folder.root / name).mkdir()
+            (self.folder.root / name / "dravelink.ini").write_bytes(
+                with_value(self.default_text, b"SwapMode", swap))
+        first = next(n for n in os.listdir(self.folder.root) if n in ("CLEO", "Cleo"))
+        self.main_window(MAIN_START, FIRST_WINDOW_LIMIT)
+        shown = self.probe_states("Main.SwapMode")
+        want = "0" if first == "CLEO" else "1"
+        if shown != want:
+            raise Failure(f"the window shows {first!r}'s neighbour (SwapMode {shown})")
+        log(f"the window shows {first}/dravelink.ini, the first the folder lists")
+        self.press("Main.Close")
+        self.expect_status_zero()
+
+    def probe_states(self, name):
+        if getattr(self, "probe", None) is None:
+            self.probe = Probe(build_probe(self.out), self.desktop.env)
+        control = window_ids()[name]
+        for line in self.probe.run("states", control).decode().splitlines():
+            fields = line.split()
+            if len(fields) == 2 and fields[0] == str(control):
+                return fields[1]
+        raise Failure(f"no state for {name}")
+
+    def expect_only_the_file(self):
+        others = sorted(p.name for p in self.folder.settings.parent.iterdir()
+                        if p.name != "dravelink.ini")
+        if others:
+            raise Failure(f"left beside the settings file: {others}")
+
     def game_writes(self):
         self.window_title = WINDOW_TITLE
         self.window_ids = window_ids
@@ -1096,7 +1297,8 @@ def main():
     parser.add_argument("scenario", nargs="+",
                         choices=["first_run", "typical_use", "hover_walk", "drag_burst",
                                  "touch_drag", "hover_straight", "page_tour", "decimal_marks",
-                                 "game_writes"])
+                                 "game_writes", "hard_link", "held_briefly", "held_long",
+                                 "virtual_store", "virtual_store_offer", "two_cases"])
     args = parser.parse_args()
     args.exe = os.path.abspath(args.exe) if args.exe else None
     args.archive = os.path.abspath(args.archive) if args.archive else None

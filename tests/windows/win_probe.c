@@ -21,6 +21,8 @@
                              would (the tests make it too small, to show that the fit check
                              sees what gets cut)
      win_probe close         asks the window to close, as its system menu's Close would
+     win_probe hold FILE MS  opens FILE sharing nothing, as a virus scanner may, says "held"
+                             and keeps it so for MS milliseconds (needs no window)
 
    The probe declares itself DPI-aware, as the tool does, so both see the same pixels.
 
@@ -311,6 +313,19 @@ int main(int argc, char **argv) {
     SetProcessDPIAware();
     /* Texts keep their line breaks as they are. */
     _setmode(_fileno(stdout), _O_BINARY);
+    if (argc == 4 && strcmp(argv[1], "hold") == 0) {
+        HANDLE file = CreateFileA(argv[2], GENERIC_READ, 0, NULL, OPEN_EXISTING,
+                                  FILE_ATTRIBUTE_NORMAL, NULL);
+        if (file == INVALID_HANDLE_VALUE) {
+            fprintf(stderr, "cannot hold %s: error %lu\n", argv[2], GetLastError());
+            return 1;
+        }
+        puts("held");
+        fflush(stdout);
+        Sleep((DWORD)atoi(argv[3]));
+        CloseHandle(file);
+        return 0;
+    }
     HWND top = FindWindowW(NULL, WindowTitle);
     if (top == NULL || !IsWindowVisible(top)) {
         fputs("no window\n", stderr);
