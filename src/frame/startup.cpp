@@ -51,7 +51,7 @@ bool CheckGameFolder() {
 // cannot be written whole (a full disk, a failing flush) leaves no file behind. Where the system
 // refuses it in the game folder and Windows keeps the game's own settings elsewhere
 // (`gameCopy`), the user may have it made there.
-void CreateSettingsFile(SettingsFile& settings, const std::optional<std::string>& gameCopy) {
+void CreateSettingsFile(SettingsFile& settings, std::optional<std::string>& gameCopy) {
     const EmbeddedResource text = FindEmbeddedResource("DRAVELINKCFG");
     if (!text) {
         wxLogError("%s", _("Configuration file creation failed.\nThe default settings are "
@@ -64,6 +64,7 @@ void CreateSettingsFile(SettingsFile& settings, const std::optional<std::string>
         if (!OfferGameCopy(settings, *gameCopy)) {
             return;
         }
+        gameCopy.reset(); // in use from now on
         result = ini::WriteWholeFile(settings.Path(), bytes);
     }
     if (!result.ok) {
@@ -71,7 +72,7 @@ void CreateSettingsFile(SettingsFile& settings, const std::optional<std::string>
     }
 }
 
-void OfferSettingsFile(SettingsFile& settings, const std::optional<std::string>& gameCopy) {
+void OfferSettingsFile(SettingsFile& settings, std::optional<std::string>& gameCopy) {
     const int answer = wxMessageBox(_("Configuration file not found!\n\nDo you want to create it?"),
                                     _("Question"), wxYES_NO | wxCENTRE);
     if (answer == wxYES) {
