@@ -244,8 +244,8 @@ TEST_F(OutsideChangesTest, AFolderDeletedIsToldAsTheFileWithoutAnError) {
 }
 
 // Without the cleo folder at start the system's watch has no folder to watch: the poll of the
-// file's size and time notices the file the game makes later.
-TEST_F(OutsideChangesTest, WithoutTheFolderAtStartThePollNoticesTheFileMadeLater) {
+// file's size and time notices the file the game makes later, and each change after that.
+TEST_F(OutsideChangesTest, WithoutTheFolderAtStartThePollNoticesTheFileMadeLaterAndItsChanges) {
     GameFolder bare({.cleoFolder = false, .settingsFile = false});
     wxTEST_DIALOG(w = CreateShownWindow(), wxExpectModal<wxMessageDialog>(wxNO));
     ASSERT_FALSE(w->Watch().UsesSystemWatch());
@@ -254,6 +254,14 @@ TEST_F(OutsideChangesTest, WithoutTheFolderAtStartThePollNoticesTheFileMadeLater
     bare.writeSettings(DefaultWith({{"SwapMode=1", "SwapMode=0"}}));
     EXPECT_TRUE(RunUntil([this] { return !Ticked(w->Main(), "SwapMode"); }, FollowMs));
     EXPECT_EQ(Updated, w->Main()->TitleLine()->GetLabel());
+
+    // The game writes again once that change has shown.
+    bare.writeSettings(
+        DefaultWith({{"SwapMode=1", "SwapMode=0"}, {"PedPersonality=1", "PedPersonality=0"}}));
+    EXPECT_TRUE(RunUntil([this] { return !Ticked(w->Main(), "PedPersonality"); }, FollowMs))
+        << "the poll stopped after the first change";
+    EXPECT_FALSE(w->Settings().Record().PedPersonality);
+    EXPECT_FALSE(Ticked(w->Main(), "SwapMode"));
 }
 
 } // namespace
