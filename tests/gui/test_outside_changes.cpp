@@ -243,6 +243,20 @@ TEST_F(OutsideChangesTest, AFolderDeletedIsToldAsTheFileWithoutAnError) {
     EXPECT_EQ(std::vector<std::string>{}, log.errors);
 }
 
+// An editor saves by writing a new file beside the old one and renaming it over it: the name
+// the watch follows then belongs to another file, whose values show all the same.
+TEST_F(OutsideChangesTest, AFileRenamedOverTheSettingsFileIsTaken) {
+    Start(DefaultSettingsText());
+    ASSERT_TRUE(w->Watch().UsesSystemWatch());
+    ASSERT_TRUE(Ticked(w->Main(), "SwapMode"));
+    const fs::path saved = game.settingsFile().parent_path() / ".goutputstream-R3N4M3";
+    std::ofstream(saved, std::ios::binary) << DefaultWith({{"SwapMode=1", "SwapMode=0"}});
+    fs::rename(saved, game.settingsFile());
+    EXPECT_TRUE(RunUntil([this] { return !Ticked(w->Main(), "SwapMode"); }, FollowMs));
+    EXPECT_FALSE(w->Settings().Record().SwapMode);
+    EXPECT_EQ(Updated, w->Main()->TitleLine()->GetLabel());
+}
+
 // Without the cleo folder at start the system's watch has no folder to watch: the poll of the
 // file's size and time notices the file the game makes later, and each change after that.
 TEST_F(OutsideChangesTest, WithoutTheFolderAtStartThePollNoticesTheFileMadeLaterAndItsChanges) {
