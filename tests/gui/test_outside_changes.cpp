@@ -255,6 +255,11 @@ TEST_F(OutsideChangesTest, AFileRenamedOverTheSettingsFileIsTaken) {
     EXPECT_TRUE(RunUntil([this] { return !Ticked(w->Main(), "SwapMode"); }, FollowMs));
     EXPECT_FALSE(w->Settings().Record().SwapMode);
     EXPECT_EQ(Updated, w->Main()->TitleLine()->GetLabel());
+
+    // Taking the change read the file, which changed nothing: the watch rests.
+    const int looks = w->Watch().Looks();
+    EXPECT_FALSE(RunUntil([&] { return w->Watch().Looks() > looks; }, 1000))
+        << "the watch keeps looking at a file nobody changes";
 }
 
 // Without the cleo folder at start the system's watch has no folder to watch: the poll of the
