@@ -35,7 +35,8 @@ Scenarios:
   game_writes  another program rewrites the file in place, key by key, while the window
                shows (see game_writes.py): untouched settings follow, the user's edit stays,
                no half-written file is shown, a save writes both and brings no update of its
-               own, a deleted file is told and written anew.
+               own, a new file renamed over it (an editor's save) shows, a deleted file is
+               told and written anew.
   decimal_marks  on the flight options page, "3,5" and then "12.3" typed into the first
                field with the real keyboard, then 7.5 pasted with Ctrl+V, copied with the
                mark the field does not show; each taken with "Save and Close" and written
