@@ -72,7 +72,11 @@ bool SettingsFileWatch::StartSystemWatch() {
     // The folder, not the file: a save replaces the file, and a watch of the old one would see
     // nothing after it.
     const wxFileName folder = wxFileName::DirName(wxString(m_path.parent_path().native()));
-    if (!folder.DirExists() || !watcher->Add(folder, wxFSW_EVENT_ALL)) {
+    // Only what changes the file's bytes or its name: a look reads the file, and were reads
+    // reported, each look would call for the next one.
+    constexpr int Changes = wxFSW_EVENT_CREATE | wxFSW_EVENT_DELETE | wxFSW_EVENT_RENAME |
+                            wxFSW_EVENT_MODIFY | wxFSW_EVENT_WARNING | wxFSW_EVENT_ERROR;
+    if (!folder.DirExists() || !watcher->Add(folder, Changes)) {
         return false;
     }
     Bind(wxEVT_FSWATCHER, &SettingsFileWatch::OnFileSystemEvent, this);

@@ -243,9 +243,28 @@ TEST_F(OutsideChangesTest, AFolderDeletedIsToldAsTheFileWithoutAnError) {
     EXPECT_EQ(std::vector<std::string>{}, log.errors);
 }
 
+// An editor saves by writing a new file beside the old one and renaming it over it: the name
+// the watch follows then belongs to another file, whose values show all the same.
+TEST_F(OutsideChangesTest, AFileRenamedOverTheSettingsFileIsTaken) {
+    Start(DefaultSettingsText());
+    ASSERT_TRUE(w->Watch().UsesSystemWatch());
+    ASSERT_TRUE(Ticked(w->Main(), "SwapMode"));
+    const fs::path saved = game.settingsFile().parent_path() / ".goutputstream-R3N4M3";
+    std::ofstream(saved, std::ios::binary) << DefaultWith({{"SwapMode=1", "SwapMode=0"}});
+    fs::rename(saved, game.settingsFile());
+    EXPECT_TRUE(RunUntil([this] { return !Ticked(w->Main(), "SwapMode"); }, FollowMs));
+    EXPECT_FALSE(w->Settings().Record().SwapMode);
+    EXPECT_EQ(Updated, w->Main()->TitleLine()->GetLabel());
+
+    // Taking the change read the file, which changed nothing: the watch rests.
+    const int looks = w->Watch().Looks();
+    EXPECT_FALSE(RunUntil([&] { return w->Watch().Looks() > looks; }, 1000))
+        << "the watch keeps looking at a file nobody changes";
+}
+
 // Without the cleo folder at start the system's watch has no folder to watch: the poll of the
-// file's size and time notices the file the game makes later.
-TEST_F(OutsideChangesTest, WithoutTheFolderAtStartThePollNoticesTheFileMadeLater) {
+// file's size and time notices the file the game makes later, and each change after that.
+TEST_F(OutsideChangesTest, WithoutTheFolderAtStartThePollNoticesTheFileMadeLaterAndItsChanges) {
     GameFolder bare({.cleoFolder = false, .settingsFile = false});
     wxTEST_DIALOG(w = CreateShownWindow(), wxExpectModal<wxMessageDialog>(wxNO));
     ASSERT_FALSE(w->Watch().UsesSystemWatch());
@@ -254,6 +273,14 @@ TEST_F(OutsideChangesTest, WithoutTheFolderAtStartThePollNoticesTheFileMadeLater
     bare.writeSettings(DefaultWith({{"SwapMode=1", "SwapMode=0"}}));
     EXPECT_TRUE(RunUntil([this] { return !Ticked(w->Main(), "SwapMode"); }, FollowMs));
     EXPECT_EQ(Updated, w->Main()->TitleLine()->GetLabel());
+
+    // The game writes again once that change has shown.
+    bare.writeSettings(
+        DefaultWith({{"SwapMode=1", "SwapMode=0"}, {"PedPersonality=1", "PedPersonality=0"}}));
+    EXPECT_TRUE(RunUntil([this] { return !Ticked(w->Main(), "PedPersonality"); }, FollowMs))
+        << "the poll stopped after the first change";
+    EXPECT_FALSE(w->Settings().Record().PedPersonality);
+    EXPECT_FALSE(Ticked(w->Main(), "SwapMode"));
 }
 
 } // namespace

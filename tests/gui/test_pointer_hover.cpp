@@ -1,9 +1,12 @@
 // Help texts with the real pointer: XTest moves it onto each control, and the toolkit decides
 // which window hears of it, as it does for a person's mouse.
+#include <set>
 #include <string>
 #include <vector>
 
 #include <wx/bmpbuttn.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/intl.h>
 #include <wx/listbox.h>
@@ -35,6 +38,144 @@ wxString HelpTextOf(const Page* page, const wxWindow* control) {
         }
     }
     return {};
+}
+
+// Each described control, named by the label a person reads beside it, and the text the title
+// line shows while the pointer is over it. Written out here, apart from the pages' own tables,
+// so that a text given to the wrong control in those tables shows.
+struct DescribedCase {
+    PageId page;
+    const char* label;
+    const char* text;
+};
+
+const DescribedCase DescribedCases[] = {
+    {PageId::Main, "Enable mod", "Enable/Disable this mod"},
+    {PageId::Main, "Set Keys", "Open the key selector window"},
+    {PageId::Main, "More...", "More Options"},
+    {PageId::Main, "Gamepad Flight Mode",
+     "If enabled, you can control Flight Speed + Direction with the joystick"},
+    {PageId::Main, "Swap Mode",
+     "If enabled, you and the ped swap their skins, if disabled, you will only copy the ped's "
+     "skin"},
+    {PageId::Main, "Use Ped Personality",
+     "If enabled, you can walk as the ped type of your current skin"},
+    {PageId::Main, "Possession Curse",
+     "If enabled, after the skin swap, the ped will be your bodyguard"},
+    {PageId::Main, "Possession Curse Inmortal Mode", "If enabled, your bodyguards become immortal"},
+    {PageId::Main, "New Slow Death Effect",
+     "If enabled, while dead the game slows down and plays a song"},
+    {PageId::Main, "Speed", "Speed of the Dead Effect. 1.0 is the normal speed of the game"},
+    {PageId::Main, "Possession Mode",
+     "Copy: only copy the Ped aspect | Replace: Replace the Ped existence | Delete: The ped dies "
+     "after swap"},
+    {PageId::Main, "Old CJ SwapFail Animation",
+     "If enabled, if you press the Swap to CJ key while you are CJ, you will see the old "
+     "animation from v1.0"},
+    {PageId::Main, "Set the Last Skin After Loading the Game",
+     "Restore the last skin after loading the game (disable it if you start a new game to avoid "
+     "mesh deformations))"},
+    {PageId::Main, "Legal Assassin Mode",
+     "If enabled, if you change your skin to that of a policeman or other, you will no longer "
+     "have a wanted level"},
+    {PageId::Main, "Flight Fire Effect", "A fire effect while flying at high speed"},
+    {PageId::Main, "Flight Inmunities", "If enabled, you can be immortal while flying"},
+    {PageId::Main, "CJ Ped Behavior Mode",
+     "You can interact with the other peds as one of them (limited to ped type/gender)"},
+    {PageId::Main, "Remove Ped Gender Interaction Limits",
+     "Remove Ped gender limit from CJ Ped behavior mode"},
+    {PageId::Main, "...",
+     "Select the skin to be used after loading the game (only works if the \"Set last skin "
+     "after...\" option is enabled!)"},
+    {PageId::Main, "Dravelink: Korrith Config Tool  -  by the Dravelink Team",
+     "Open my Fennomod profile page"},
+    {PageId::Main, "Save", "Save without closing"},
+    {PageId::Main, "Save and Close", "Save and close"},
+    {PageId::Main, "Close", "Close without saving"},
+
+    {PageId::Keys, "Possession Key",
+     "While aiming at a Ped, press this button and you will get its appearance.\nIf the \"Swap "
+     "Mode\" option is enabled, both can swap their skins"},
+    {PageId::Keys, "Possess Dead Peds Key",
+     "Stand on a dead pedestrian and press this button for a few moments and you will possess "
+     "his body"},
+    {PageId::Keys, "Swap to CJ Key",
+     "Press this button for a few moments to restore your default skin...\n...CJ's skin, "
+     "obviously, right? :P\n\nOk, this doesn't make any sense if you have the Quorlette "
+     "(Remastered?) Mod or something similar installed ('^^)"},
+    {PageId::Keys, "Flight Key",
+     "While in the air, press this button to fly...\n\nYes, you are a God, a Devil, a "
+     "Superhero... an Alien? Ok, ok, whatever you want... but whatever you are, you couldn't be "
+     "if you don't fly >BD"},
+    {PageId::Keys, "Flight High Speed Key",
+     "If you press it (just once!) while flying, you switch between slow speed and high speed, "
+     "with the latter you can fly to the point of producing flames... yes, flames >BD\n\nNote: it "
+     "only works with the Gamepad Flight Mode disabled, if you enable it, the flight speed is "
+     "limited by the joystick..."},
+    {PageId::Keys, "Increase Height Key", "Press this key to increase your height while flying..."},
+    {PageId::Keys, "Decrease Height Key", "Press this key to decrease your height while flying..."},
+    {PageId::Keys, "Exit Flight Mode Key", "Press while flying to exit flight mode..."},
+    {PageId::Keys, "Save", "Save without closing this page"},
+    {PageId::Keys, "Save and Close", "Save and close this page"},
+    {PageId::Keys, "Close", "Close this page without saving"},
+
+    {PageId::Other, "Flight Speed Multiplier",
+     "The mod multiplies this value with the base speed to adjust the flight speed.\n1.0 is the "
+     "base speed.\nHigher values make flight much faster, but the fire/underwater effect can show "
+     "up far behind the character...\n\nRecommended = 2.0 or as you want..."},
+    {PageId::Other, "Flight Direction Limit",
+     "The mod divides this value with the base speed to adjust the steering speed during "
+     "flight.\n1.0 is the base speed, but it's super fast.\nHigher values reduce steering "
+     "speed\n\nRecommended = 10.0"},
+    {PageId::Other, "Flight Elevation Multiplier",
+     "The mod multiplies this value with the base speed to adjust the flight lift speed.\n1.0 is "
+     "the base speed.\nWith higher values, you can increase and decrease your height much faster "
+     "during flight\n\nRecommended = 5.0"},
+    {PageId::Other, "High Speed FX Enabled At",
+     "The mod shows the fire effect if the flight speed is equal to or greater than this "
+     "value.\nPress the F11 button while flying to get some flight data\n\nThis value must be "
+     "less than the maximum flight speed or you will not be able to see them!"},
+    {PageId::Other, "Near Ground Distance Speed",
+     "The mod sets the lift speed to this value if you are close to the ground (avoid landing "
+     "impact damage)\nThe value 0.0 disables this\n\nRecommended = -4.0"},
+    {PageId::Other, "Use Dravelink Flight Camera While Flying",
+     "Use Dravelink's automatic camera while flying.\nIf you disable this, you need to control "
+     "the camera manually using the mouse\n\nRecommended = Your choise..."},
+    {PageId::Other, "Enable 18+ Ped  Interactions",
+     "Change the \"Kiss\" interaction with \"Blowjobs\". If the Ped give you a blowjob you will "
+     "lose between $20 and $100, if you do it (if you are a girl or \"Remove Ped Gender...\" is "
+     "enabled) you will earn the same.\nWithout gender limits, if you interact with someone of "
+     "the same gender, whoever does the blowjob will be randomly selected"},
+    {PageId::Other, "Save", "Save without closing this page"},
+    {PageId::Other, "Save and Close", "Save and close this page"},
+    {PageId::Other, "Close", "Close this page without saving"},
+};
+
+// The control of the page a person knows by that label: a check box or button showing it, a
+// drop-down it stands before, or the label itself where it names no drop-down.
+wxWindow* ControlLabelled(const Page* page, const wxString& label) {
+    std::vector<wxWindow*> found;
+    for (wxWindow* child : page->GetChildren()) {
+        wxWindow* before = child->GetPrevSibling();
+        wxWindow* after = child->GetNextSibling();
+        if (child->IsKindOf(wxCLASSINFO(wxChoice))) {
+            if (before != nullptr && before->IsKindOf(wxCLASSINFO(wxStaticText)) &&
+                before->GetLabel() == label) {
+                found.push_back(child);
+            }
+        } else if (child->IsKindOf(wxCLASSINFO(wxStaticText))) {
+            const bool namesDropDown = after != nullptr && after->IsKindOf(wxCLASSINFO(wxChoice));
+            if (!namesDropDown && child->GetLabel() == label) {
+                found.push_back(child);
+            }
+        } else if ((child->IsKindOf(wxCLASSINFO(wxCheckBox)) ||
+                    child->IsKindOf(wxCLASSINFO(wxButton))) &&
+                   child->GetLabel() == label) {
+            found.push_back(child);
+        }
+    }
+    EXPECT_EQ(1u, found.size()) << "controls labelled \"" << label.utf8_string() << "\"";
+    return found.size() == 1 ? found.front() : nullptr;
 }
 
 class PointerHoverTest : public ::testing::Test {
@@ -80,16 +221,21 @@ protected:
     }
 
     // From a resting place on the page (its title line, which has no description of its own)
-    // onto each control in turn; the page's title must show that control's text.
-    void WalkDescribed(const Page* page) {
+    // onto each described control in turn; the page's title must show that control's text.
+    void WalkDescribed(PageId id) {
+        const Page* page = &w->PageOf(id);
         wxStaticText* title = page->TitleLine();
-        ASSERT_FALSE(page->HelpTexts().empty());
-        for (const HelpText& help : page->HelpTexts()) {
-            wxWindow* control = help.control;
-            SCOPED_TRACE(testing::Message() << "control " << control->GetId() << " ("
-                                            << control->GetClassInfo()->GetClassName() << ")");
+        std::set<const wxWindow*> walked;
+        for (const DescribedCase& c : DescribedCases) {
+            if (c.page != id) {
+                continue;
+            }
+            SCOPED_TRACE(c.label);
+            wxWindow* control = ControlLabelled(page, wxString::FromUTF8(c.label));
+            ASSERT_NE(nullptr, control);
+            walked.insert(control);
             ASSERT_TRUE(control->IsShownOnScreen());
-            const wxString expected = wxGetTranslation(help.text);
+            const wxString expected = wxString::FromUTF8(c.text);
 
             MovePointer(sim, ScreenCentre(title));
             ResetTitles();
@@ -106,6 +252,11 @@ protected:
             MovePointer(sim, ScreenCentre(control) + wxPoint(2, 1));
             MovePointer(sim, ScreenCentre(control) + wxPoint(-2, 0));
             EXPECT_EQ(std::vector<unsigned>{10}, seams.pauses);
+        }
+        // The page describes no control beyond those.
+        for (const HelpText& help : page->HelpTexts()) {
+            EXPECT_EQ(1u, walked.count(help.control))
+                << "described but not in the cases: control " << help.control->GetId();
         }
     }
 
@@ -140,17 +291,17 @@ protected:
 } // namespace
 
 TEST_F(PointerHoverTest, EveryDescribedControlOfTheMainPageShowsItsText) {
-    WalkDescribed(w->Main());
+    WalkDescribed(PageId::Main);
 }
 
 TEST_F(PointerHoverTest, EveryDescribedControlOfTheKeysPageShowsItsText) {
     ASSERT_NO_FATAL_FAILURE(OpenPage(w->Main()->SetKeysButton(), w->Keys()));
-    WalkDescribed(w->Keys());
+    WalkDescribed(PageId::Keys);
 }
 
 TEST_F(PointerHoverTest, EveryDescribedControlOfTheOtherPageShowsItsText) {
     ASSERT_NO_FATAL_FAILURE(OpenPage(w->Main()->MoreButton(), w->Other()));
-    WalkDescribed(w->Other());
+    WalkDescribed(PageId::Other);
 }
 
 TEST_F(PointerHoverTest, ControlsWithoutADescriptionShowNothing) {

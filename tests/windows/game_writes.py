@@ -12,9 +12,11 @@ held halfway for a while (tests/support/rewrite_in_place.py).
     would show on, and they are watched throughout the writes;
   - "Save" writes both the user's tick and the other program's values; the tool's own save
     brings no update (the title goes from "Settings Saved!" back to the page title);
+  - an editor's save, a new file renamed over the settings file, shows as well;
   - the file deleted: the title line says so, and "Save" writes it anew.
 """
 
+import os
 import sys
 import threading
 import time
@@ -128,6 +130,22 @@ def run(scenario, failure, wait_for, with_value, describe_difference):
     wait_for("\"Settings Saved!\"", lambda: title() == SAVED, watch=no_update)
     wait_for("the page title after the save", lambda: title() == MAIN_TITLE, watch=no_update)
     print("  the tool's own save brought no update", flush=True)
+
+    # An editor saves by writing a new file beside the old one and renaming it over it.
+    edited = with_value(both, b"PedPersonality", b"0")
+    new_file = s.folder.settings.with_name(".goutputstream-R3N4M3")
+    new_file.write_bytes(edited)
+    os.replace(new_file, s.folder.settings)
+    try:
+        wait_for("the renamed file's setting to show",
+                 lambda: states("Main.PedPersonality")["Main.PedPersonality"] == 0,
+                 limit=FOLLOW_LIMIT, interval=0.05, watch=watch)
+    except failure:
+        path = s.desktop.shot("renamed-file-not-shown")
+        raise failure(f"a file renamed over the settings file was not taken; see {path}")
+    if title() != UPDATED:
+        raise failure(f"after the rename the title reads {title()!r}, expected {UPDATED!r}")
+    print("  a new file renamed over the settings file was taken", flush=True)
 
     s.folder.settings.unlink()
     wait_for("the title to tell of the deleted file", lambda: title() == DELETED, watch=watch)

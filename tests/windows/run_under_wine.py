@@ -35,7 +35,8 @@ Scenarios:
   game_writes  another program rewrites the file in place, key by key, while the window
                shows (see game_writes.py): untouched settings follow, the user's edit stays,
                no half-written file is shown, a save writes both and brings no update of its
-               own, a deleted file is told and written anew.
+               own, a new file renamed over it (an editor's save) shows, a deleted file is
+               told and written anew.
   hard_link    the settings file has a second name (a mod manager's staging copy, a hard
                link): "Use Gamepad" ticked and saved; both names show the save, the file keeps
                its two names and nothing is left beside it.
