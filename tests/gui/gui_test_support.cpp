@@ -168,14 +168,26 @@ std::string DefaultWith(const std::vector<std::pair<std::string, std::string>>& 
     return WithLines(DefaultSettingsText(), lines);
 }
 
+wxWindow* NamedWindow(const wxWindow* page, const char* name) {
+    wxWindow* found = page->FindWindow(name);
+    if (found == nullptr) {
+        ADD_FAILURE() << "no window named " << name << " on page " << page->GetId();
+    }
+    return found;
+}
+
+std::array<Page*, 4> AllPages(DravCfg* window) {
+    return {window->Main(), window->Keys(), window->Other(), window->Skin()};
+}
+
 wxButton* OpenerOf(DravCfg* window, PageId page) {
     switch (page) {
     case PageId::Keys:
-        return window->Main()->SetKeysButton();
+        return Named<wxButton>(window->Main(), "SetKeys");
     case PageId::Other:
-        return window->Main()->MoreButton();
+        return Named<wxButton>(window->Main(), "More");
     case PageId::Skin:
-        return window->Main()->SelectSkinButton();
+        return Named<wxButton>(window->Main(), "SelectSkin");
     case PageId::Main:
         break;
     }
@@ -185,15 +197,15 @@ wxButton* OpenerOf(DravCfg* window, PageId page) {
 wxWindow* CloserOf(DravCfg* window, PageId page) {
     switch (page) {
     case PageId::Keys:
-        return window->Keys()->CloseButton();
+        return Named<wxButton>(window->Keys(), "Close");
     case PageId::Other:
-        return window->Other()->CloseButton();
+        return Named<wxButton>(window->Other(), "Close");
     case PageId::Skin:
-        return window->Skin()->Logo();
+        return Named<wxBitmapButton>(window->Skin(), "Logo");
     case PageId::Main:
         break;
     }
-    return window->Main()->CloseButton();
+    return Named<wxButton>(window->Main(), "Close");
 }
 
 void ExpectMainHelpTextsFit(DravCfg* window) {

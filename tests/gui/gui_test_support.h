@@ -2,9 +2,11 @@
 // error logs, answered message boxes and temporary game folders.
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -12,6 +14,8 @@
 #include <wx/gdicmn.h>
 #include <wx/log.h>
 #include <wx/testing.h>
+
+#include "pages/page.h"
 
 class DravCfg;
 class wxButton;
@@ -110,6 +114,23 @@ void ExpectPageFits(wxWindow* page);
 // The same with each of the main page's help texts in its title line in turn (the pointer
 // over the control each describes); the title is put back afterwards.
 void ExpectMainHelpTextsFit(DravCfg* window);
+
+// The page's control of that window name (as the window map names it: "SetKeys", "Close",
+// "Preview"...); fails the test when the page has no such control of that class.
+wxWindow* NamedWindow(const wxWindow* page, const char* name);
+template <class Control = wxWindow> Control* Named(const wxWindow* page, const char* name) {
+    auto* control = dynamic_cast<Control*>(NamedWindow(page, name));
+    if (control == nullptr) {
+        ADD_FAILURE() << name << " is not of the expected class";
+    }
+    return control;
+}
+// The page's control of a setting, by the setting's key.
+template <class Control> Control* ControlFor(const Page* page, std::string_view key) {
+    return dynamic_cast<Control*>(page->ControlOf(key));
+}
+// The four pages, in id order, every one built.
+std::array<Page*, 4> AllPages(DravCfg* window);
 
 // The main page's button that opens the page, and the page's own way back to the main page
 // (its "Close", the skin page's logo).

@@ -48,11 +48,11 @@ protected:
     }
 
     void OpenSkinPage() {
-        Click(w->Main()->SelectSkinButton());
+        Click(Named<wxButton>(w->Main(), "SelectSkin"));
         ASSERT_TRUE(w->Skin()->IsShown());
         ASSERT_TRUE(RunUntil([this] {
-            return w->Skin()->SkinList()->IsShownOnScreen() &&
-                   w->Skin()->Preview()->IsShownOnScreen();
+            return Named<wxListBox>(w->Skin(), "List")->IsShownOnScreen() &&
+                   Named<wxBitmapButton>(w->Skin(), "Preview")->IsShownOnScreen();
         }));
         RunFor(100);
     }
@@ -108,7 +108,7 @@ protected:
 
 wxPoint SkinBackground(DravCfg& w) {
     // The gap below the help text shows the page's own background.
-    const wxRect help = w.Skin()->HelpLine()->GetScreenRect();
+    const wxRect help = Named<wxStaticText>(w.Skin(), "Help")->GetScreenRect();
     return {help.x + help.width / 2, help.GetBottom() + 20};
 }
 
@@ -120,12 +120,16 @@ struct SurfaceCase {
 };
 
 const SurfaceCase Surfaces[] = {
-    {"MainBanner", 0, [](DravCfg& w) -> wxWindow* { return w.Main()->Banner(); }},
-    {"KeysBanner", 1, [](DravCfg& w) -> wxWindow* { return w.Keys()->Banner(); }},
-    {"OtherBanner", 2, [](DravCfg& w) -> wxWindow* { return w.Other()->Banner(); }},
+    {"MainBanner", 0,
+     [](DravCfg& w) -> wxWindow* { return Named<wxStaticBitmap>(w.Main(), "Banner"); }},
+    {"KeysBanner", 1,
+     [](DravCfg& w) -> wxWindow* { return Named<wxStaticBitmap>(w.Keys(), "Banner"); }},
+    {"OtherBanner", 2,
+     [](DravCfg& w) -> wxWindow* { return Named<wxStaticBitmap>(w.Other(), "Banner"); }},
     {"SkinBackground", 3, nullptr},
-    {"SkinTitle", 3, [](DravCfg& w) -> wxWindow* { return w.Skin()->Heading(); }},
-    {"SkinHelp", 3, [](DravCfg& w) -> wxWindow* { return w.Skin()->HelpLine(); }},
+    {"SkinTitle", 3,
+     [](DravCfg& w) -> wxWindow* { return Named<wxStaticText>(w.Skin(), "Heading"); }},
+    {"SkinHelp", 3, [](DravCfg& w) -> wxWindow* { return Named<wxStaticText>(w.Skin(), "Help"); }},
 };
 
 void PrintTo(const SurfaceCase& surface, std::ostream* out) {
@@ -138,10 +142,12 @@ protected:
         DragTest::SetUp();
         switch (GetParam().page) {
         case 1:
-            ASSERT_NO_FATAL_FAILURE(OpenPage(w->Main()->SetKeysButton(), w->Keys()->Banner()));
+            ASSERT_NO_FATAL_FAILURE(OpenPage(Named<wxButton>(w->Main(), "SetKeys"),
+                                             Named<wxStaticBitmap>(w->Keys(), "Banner")));
             break;
         case 2:
-            ASSERT_NO_FATAL_FAILURE(OpenPage(w->Main()->MoreButton(), w->Other()->Banner()));
+            ASSERT_NO_FATAL_FAILURE(OpenPage(Named<wxButton>(w->Main(), "More"),
+                                             Named<wxStaticBitmap>(w->Other(), "Banner")));
             break;
         case 3:
             ASSERT_NO_FATAL_FAILURE(OpenSkinPage());
@@ -258,14 +264,14 @@ INSTANTIATE_TEST_SUITE_P(Surfaces, SurfaceDragTest, ::testing::ValuesIn(Surfaces
 
 TEST_F(DragTest, RightButtonOnTheBannerDoesNotDrag) {
     const wxPoint start = w->GetPosition();
-    DragFrom(ScreenCentre(w->Main()->Banner()), false, wxMOUSE_BTN_RIGHT);
+    DragFrom(ScreenCentre(Named<wxStaticBitmap>(w->Main(), "Banner")), false, wxMOUSE_BTN_RIGHT);
     EXPECT_EQ(start, w->GetPosition());
 }
 
 TEST_F(DragTest, SkinListAndPreviewDoNotDrag) {
     ASSERT_NO_FATAL_FAILURE(OpenSkinPage());
-    const wxRect list = w->Skin()->SkinList()->GetScreenRect();
-    const wxRect preview = w->Skin()->Preview()->GetScreenRect();
+    const wxRect list = Named<wxListBox>(w->Skin(), "List")->GetScreenRect();
+    const wxRect preview = Named<wxBitmapButton>(w->Skin(), "Preview")->GetScreenRect();
     const struct {
         const char* control;
         wxPoint at;
