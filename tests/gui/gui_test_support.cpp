@@ -1,6 +1,7 @@
 #include "gui_test_support.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -15,6 +16,10 @@
 #include <wx/stattext.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
+
+#ifdef __WXGTK__
+#include <gdk/gdk.h>
+#endif
 
 #include "app.h"
 #include "display_fit.h"
@@ -46,6 +51,28 @@ bool RunUntil(const std::function<bool()>& condition, int timeoutMs) {
 
 void RunFor(int milliseconds) {
     RunUntil([] { return false; }, milliseconds);
+}
+
+bool RunUntilIdle(int timeoutMs) {
+    return RunUntil(
+        [] {
+#ifdef __WXGTK__
+            // A round trip: whatever the server sends for the requests so far is on its way.
+            gdk_display_sync(gdk_display_get_default());
+#endif
+            return !wxTheApp->Pending() && !wxTheApp->HasPendingEvents();
+        },
+        timeoutMs);
+}
+
+int QuietMs() {
+    const char* slowdown = std::getenv("DRAVELINK_SLOWDOWN");
+    const double factor = slowdown != nullptr ? std::atof(slowdown) : 1.0;
+    return static_cast<int>(500 * (factor >= 1.0 ? factor : 1.0));
+}
+
+bool StaysTrue(const std::function<bool()>& condition, int durationMs) {
+    return !RunUntil([&condition] { return !condition(); }, durationMs);
 }
 
 LogCapture::LogCapture() : m_previous(wxLog::SetActiveTarget(this)) {}
@@ -236,7 +263,7 @@ void MovePointer(wxUIActionSimulator& sim, wxPoint to) {
     sim.MouseMove(to);
     wxYield();
     RunUntil([to] { return wxGetMousePosition() == to; }, 1000);
-    RunFor(30);
+    RunUntilIdle(1000);
 }
 
 wxPoint ScreenCentre(const wxWindow* control) {

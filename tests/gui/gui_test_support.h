@@ -50,6 +50,14 @@ namespace guitest {
 bool RunUntil(const std::function<bool()>& condition, int timeoutMs = 5000);
 // Lets the event loop handle whatever is pending, for about the given time.
 void RunFor(int milliseconds);
+// Lets the event loop run until the display has handled every request made so far and nothing
+// is left to handle (the events they caused included); true if that came within the time.
+bool RunUntilIdle(int timeoutMs = 5000);
+// How long a check that something does not happen watches for it: 500 ms, times
+// DRAVELINK_SLOWDOWN on a machine that much slower.
+int QuietMs();
+// Lets the event loop run for QuietMs() while the condition holds; true if it held throughout.
+bool StaysTrue(const std::function<bool()>& condition, int durationMs = QuietMs());
 
 // Collects what the program sends to the error log while it lives.
 class LogCapture : public wxLog {

@@ -30,7 +30,7 @@ protected:
     void SetUp() override {
         w = CreateShownWindow();
         ASSERT_TRUE(RunUntil([this] { return w->IsShownOnScreen(); }));
-        RunFor(100);
+        ASSERT_TRUE(RunUntilIdle());
     }
     void TearDown() override {
         sim.MouseUp();
@@ -44,7 +44,7 @@ protected:
             Click(button);
         }
         ASSERT_TRUE(RunUntil([&] { return shownAtTheEnd->IsShownOnScreen(); }));
-        RunFor(100);
+        ASSERT_TRUE(RunUntilIdle());
     }
 
     void OpenSkinPage() {
@@ -54,7 +54,7 @@ protected:
             return Named<wxListBox>(w->Skin(), "List")->IsShownOnScreen() &&
                    Named<wxBitmapButton>(w->Skin(), "Preview")->IsShownOnScreen();
         }));
-        RunFor(100);
+        ASSERT_TRUE(RunUntilIdle());
     }
 
     void MovePointer(wxPoint to) { guitest::MovePointer(sim, to); }
@@ -66,7 +66,11 @@ protected:
         const wxPoint start = w->GetPosition();
         sim.MouseDown(button);
         wxYield();
-        RunFor(100);
+        if (follows) {
+            EXPECT_TRUE(RunUntil([] { return wxWindow::GetCapture() != nullptr; }, 1000));
+        } else {
+            EXPECT_TRUE(RunUntilIdle());
+        }
         for (int step = 1; step <= 5; ++step) {
             const wxPoint delta(Movement.x * step / 5, Movement.y * step / 5);
             MovePointer(at + delta);
@@ -77,7 +81,7 @@ protected:
         sim.MouseUp(button);
         wxYield();
         EXPECT_TRUE(RunUntil([] { return wxWindow::GetCapture() == nullptr; }, 1000));
-        RunFor(100);
+        EXPECT_TRUE(RunUntilIdle());
     }
 
     // Presses at `at`, sends the whole path (offsets from `at`) as one burst, lets the
@@ -95,10 +99,11 @@ protected:
         }
         burst.Moves(path);
         EXPECT_TRUE(RunUntil([&] { return w->GetPosition() == start + offsets.back(); }, 2000));
-        RunFor(100);
+        EXPECT_TRUE(RunUntilIdle());
         burst.Button(false);
         EXPECT_TRUE(RunUntil([] { return wxWindow::GetCapture() == nullptr; }, 1000));
-        RunFor(100);
+        EXPECT_TRUE(StaysTrue([&] { return w->GetPosition() == start + offsets.back(); }))
+            << "the window moved after the release";
     }
 
     GameFolder game;
@@ -181,7 +186,7 @@ TEST_P(SurfaceDragTest, SlowDragMovesTheWindowByThePointersMovement) {
     EXPECT_EQ(nullptr, wxWindow::GetCapture()) << "capture kept after the release";
     // Released: moving the pointer on no longer moves the window.
     MovePointer(at + Movement + wxPoint(30, 30));
-    EXPECT_FALSE(RunUntil([&] { return w->GetPosition() != start + Movement; }, 100));
+    EXPECT_TRUE(StaysTrue([&] { return w->GetPosition() == start + Movement; }));
 }
 
 // Motion events arriving faster than the window moves must not leave it behind the pointer.
@@ -221,7 +226,7 @@ TEST_P(SurfaceDragTest, FastBurstsEndWithTheWindowUnderThePointer) {
         ExpectWindowUnderThePointer(pressInWindow);
         EXPECT_EQ(nullptr, wxWindow::GetCapture()) << "capture kept after the release";
         w->Move(start);
-        RunFor(100);
+        EXPECT_TRUE(RunUntil([&] { return w->GetPosition() == start; }));
     }
 }
 
@@ -252,7 +257,9 @@ TEST_P(SurfaceDragTest, TouchDragMovesTheWindowByTheFingersMovement) {
         << "the window is at " << testing::PrintToString(w->GetPosition());
     finger.Button(false);
     EXPECT_TRUE(RunUntil([] { return wxWindow::GetCapture() == nullptr; }, 1000));
-    RunFor(100);
+    EXPECT_TRUE(StaysTrue([&] {
+        return w->GetPosition() == start + wxPoint(2 * Movement.x, -Movement.y);
+    })) << "the window moved after the release";
     EXPECT_EQ(start + wxPoint(2 * Movement.x, -Movement.y), w->GetPosition());
     EXPECT_EQ(size, w->GetSize());
     ExpectWindowUnderThePointer(pressInWindow);

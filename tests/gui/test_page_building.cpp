@@ -165,11 +165,11 @@ TEST_F(PageBuildingTest, AFirstOpeningPutsTheFocusWhereALaterOneDoes) {
     w = CreateShownWindow();
     for (PageId page : LaterPages) {
         Open(page);
-        RunFor(200);
+        ASSERT_TRUE(RunUntilIdle());
         const void* first = FocusedWidget(w);
         Leave(page);
         Open(page);
-        RunFor(200);
+        EXPECT_TRUE(RunUntil([&] { return FocusedWidget(w) == first; }));
         EXPECT_NE(nullptr, first) << static_cast<int>(page);
         EXPECT_EQ(FocusedWidget(w), first) << static_cast<int>(page);
         Leave(page);

@@ -42,7 +42,7 @@ protected:
     void SetUp() override {
         w = CreateShownWindow();
         ASSERT_TRUE(RunUntil([this] { return w->IsShownOnScreen(); }));
-        RunFor(100);
+        ASSERT_TRUE(RunUntilIdle());
     }
     void TearDown() override { DestroyWindow(w); }
 
@@ -76,7 +76,7 @@ protected:
     void OpenPage(wxWindow* button, wxPanel* page) {
         Click(button);
         ASSERT_TRUE(RunUntil([page] { return page->IsShownOnScreen(); }));
-        RunFor(100);
+        ASSERT_TRUE(RunUntilIdle());
     }
 
     // From a resting place on the page (its title line, which has no description of its own)
