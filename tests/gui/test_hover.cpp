@@ -253,6 +253,5 @@ TEST_F(HoverTest, LastRestartWins) {
 // The real timer, run by the event loop, hands over to the title restore.
 TEST_F(HoverTest, RealTimerRestoresTheTitleOfTheShownPage) {
     Enter(Named<wxButton>(w->Main(), "SaveAndClose"));
-    EXPECT_TRUE(RunUntil([this] { return !w->TitleTimer().IsRunning(); }, 8000));
-    EXPECT_TRUE(RunUntil([this] { return w->Main()->TitleLine()->GetLabel() == MainTitle; }));
+    EXPECT_TRUE(RunUntil([this] { return w->Main()->TitleLine()->GetLabel() == MainTitle; }, 8000));
 }

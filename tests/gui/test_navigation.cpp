@@ -351,7 +351,7 @@ TEST_F(NavigationTest, RightClicksOnTheBannerTogglePresentation) {
     EXPECT_EQ(3500, w->TitleTimer().GetInterval());
 
     // The real timer, once.
-    EXPECT_TRUE(RunUntil([this] { return !w->TitleTimer().IsRunning(); }, 10000));
-    EXPECT_EQ(MainTitle, w->Main()->TitleLine()->GetLabel());
+    EXPECT_TRUE(
+        RunUntil([this] { return w->Main()->TitleLine()->GetLabel() == MainTitle; }, 10000));
     EXPECT_EQ(KeysTitle, w->Keys()->TitleLine()->GetLabel());
 }

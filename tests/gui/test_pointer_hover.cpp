@@ -117,13 +117,9 @@ protected:
             ASSERT_TRUE(control->IsShownOnScreen()) << id;
             MovePointer(sim, ScreenCentre(control));
             // Nothing may follow: no text, no count, no pause.
-            EXPECT_FALSE(RunUntil(
-                [&] {
-                    return !TitlesAreNormal() || w->TitleTimer().IsRunning() ||
-                           !seams.pauses.empty();
-                },
-                50))
-                << id;
+            EXPECT_TRUE(StaysTrue([&] {
+                return TitlesAreNormal() && !w->TitleTimer().IsRunning() && seams.pauses.empty();
+            })) << id;
             EXPECT_TRUE(TitlesAreNormal()) << id;
             EXPECT_FALSE(w->TitleTimer().IsRunning()) << id;
             EXPECT_TRUE(seams.pauses.empty()) << id;
