@@ -18,7 +18,7 @@
 #include <wx/utils.h>
 
 #ifdef __WXGTK__
-#include <gdk/gdk.h>
+#include <gtk/gtk.h>
 #endif
 
 #include "app.h"
@@ -54,13 +54,22 @@ void RunFor(int milliseconds) {
 }
 
 bool RunUntilIdle(int timeoutMs) {
+    // At least one round of the loop: the tests run outside the application's main loop, whose
+    // Pending() would always say no.
+    bool yielded = false;
     return RunUntil(
-        [] {
+        [&yielded] {
+            if (!yielded) {
+                yielded = true;
+                return false;
+            }
 #ifdef __WXGTK__
             // A round trip: whatever the server sends for the requests so far is on its way.
             gdk_display_sync(gdk_display_get_default());
+            return !gtk_events_pending() && !wxTheApp->HasPendingEvents();
+#else
+            return !wxTheApp->HasPendingEvents();
 #endif
-            return !wxTheApp->Pending() && !wxTheApp->HasPendingEvents();
         },
         timeoutMs);
 }
