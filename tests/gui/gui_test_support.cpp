@@ -272,7 +272,10 @@ void MovePointer(wxUIActionSimulator& sim, wxPoint to) {
     sim.MouseMove(to);
     wxYield();
     RunUntil([to] { return wxGetMousePosition() == to; }, 1000);
-    RunUntilIdle(1000);
+    // The motion GTK reports once the pointer is there comes as a hint, and each hint is only
+    // followed by the next once the program asks where the pointer is; nothing tells when the
+    // last one has come, so the events it causes get a short while of their own.
+    RunFor(30);
 }
 
 wxPoint ScreenCentre(const wxWindow* control) {
