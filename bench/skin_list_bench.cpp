@@ -55,12 +55,18 @@ double MedianMs(const std::function<void()>& prepare, const std::function<void()
     return times[Runs / 2];
 }
 
+// The page's control of that window name.
+template <class Control> Control* Named(wxWindow* page, const char* name) {
+    return dynamic_cast<Control*>(page->FindWindow(name));
+}
+
 void Choose(DravCfg& window, PedType type) {
-    window.Skin()->PedTypeChoice()->SetSelection(static_cast<int>(type));
-    wxCommandEvent event(wxEVT_CHOICE, window.Skin()->PedTypeChoice()->GetId());
+    auto* pedType = Named<wxChoice>(window.Skin(), "PedType");
+    pedType->SetSelection(static_cast<int>(type));
+    wxCommandEvent event(wxEVT_CHOICE, pedType->GetId());
     event.SetInt(static_cast<int>(type));
-    event.SetEventObject(window.Skin()->PedTypeChoice());
-    window.Skin()->PedTypeChoice()->GetEventHandler()->ProcessEvent(event);
+    event.SetEventObject(pedType);
+    pedType->GetEventHandler()->ProcessEvent(event);
 }
 
 wxArrayString NormalTexts() {
@@ -86,8 +92,8 @@ int main(int argc, char** argv) {
     window->StartTimer().Stop();
     window->Show();
     window->SwitchPage(*window->Main(), *window->Skin());
-    window->Skin()->Preview()->Show();
-    window->Skin()->SkinList()->Show();
+    Named<wxBitmapButton>(window->Skin(), "Preview")->Show();
+    Named<wxListBox>(window->Skin(), "List")->Show();
     window->Layout();
     Settle();
 
@@ -95,20 +101,22 @@ int main(int argc, char** argv) {
     const wxArrayString normal = NormalTexts();
 
     const double handler = MedianMs(fromPlayer, [window] { Choose(*window, PedType::Normal); });
-    const double bulk = MedianMs(fromPlayer, [window, &normal] {
-        window->Skin()->PedTypeChoice()->SetSelection(static_cast<int>(PedType::Normal));
-        window->Skin()->SkinList()->Set(normal);
-        window->Skin()->SkinList()->SetSelection(0);
+    auto* pedType = Named<wxChoice>(window->Skin(), "PedType");
+    auto* list = Named<wxListBox>(window->Skin(), "List");
+    const double bulk = MedianMs(fromPlayer, [window, pedType, list, &normal] {
+        pedType->SetSelection(static_cast<int>(PedType::Normal));
+        list->Set(normal);
+        list->SetSelection(0);
         window->Skin()->ShowSkinPicture(GetSkinPictureNumber(PedType::Normal, 0));
     });
     // For reference: the same appends without freezing the list.
-    const double unfrozen = MedianMs(fromPlayer, [window, &normal] {
-        window->Skin()->PedTypeChoice()->SetSelection(static_cast<int>(PedType::Normal));
-        window->Skin()->SkinList()->Clear();
+    const double unfrozen = MedianMs(fromPlayer, [window, pedType, list, &normal] {
+        pedType->SetSelection(static_cast<int>(PedType::Normal));
+        list->Clear();
         for (const wxString& text : normal) {
-            window->Skin()->SkinList()->AppendAndEnsureVisible(text);
+            list->AppendAndEnsureVisible(text);
         }
-        window->Skin()->SkinList()->SetSelection(0);
+        list->SetSelection(0);
         window->Skin()->ShowSkinPicture(GetSkinPictureNumber(PedType::Normal, 0));
     });
 

@@ -16,6 +16,7 @@
 #include <fstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <wx/app.h>
 #include <wx/button.h>
@@ -44,14 +45,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// The page buttons, by their fixed ids: open a page, and leave it again.
-struct PageVisit {
-    const char* name;
-    int open;
-    int leave;
-};
-constexpr PageVisit Visits[] = {{"keys", 1009, 1070}, {"other", 1011, 1091}, {"skin", 1041, 1093}};
 
 void Settle(int milliseconds) {
     const wxLongLong end = wxGetLocalTimeMillis() + milliseconds;
@@ -137,31 +130,24 @@ void WriteMap(std::ostream& out, DravCfg* frame) {
             }
         }
     }
-    const MainPage* main = frame->Main();
-    name("Main.Banner", main->Banner());
-    name("Main.SetKeys", main->SetKeysButton());
-    name("Main.More", main->MoreButton());
-    name("Main.LastSkin", main->LastSkinBox());
-    name("Main.SelectSkin", main->SelectSkinButton());
-    name("Main.Credits", main->CreditsButton());
-    name("Main.Save", main->SaveButton());
-    name("Main.SaveAndClose", main->SaveAndCloseButton());
-    name("Main.Close", main->CloseButton());
-    for (const auto& [page, list] :
-         {std::pair<const char*, ListPage*>{"Keys", frame->Keys()}, {"Other", frame->Other()}}) {
-        const std::string prefix = std::string(page) + ".";
-        name(prefix + "Banner", list->Banner());
-        name(prefix + "Save", list->SaveButton());
-        name(prefix + "SaveAndClose", list->SaveAndCloseButton());
-        name(prefix + "Close", list->CloseButton());
+    // The controls the pages give a window name, found by it.
+    const struct {
+        const char* page;
+        Page* panel;
+        std::vector<const char*> windows;
+    } named[] = {
+        {"Main",
+         frame->Main(),
+         {"Banner", "SetKeys", "More", "LastSkin", "SelectSkin", "Credits", "Save", "SaveAndClose",
+          "Close"}},
+        {"Keys", frame->Keys(), {"Banner", "Save", "SaveAndClose", "Close"}},
+        {"Other", frame->Other(), {"Banner", "Save", "SaveAndClose", "Close"}},
+        {"Skin", frame->Skin(), {"Logo", "Heading", "Help", "PedType", "List", "Preview"}}};
+    for (const auto& [page, panel, windows] : named) {
+        for (const char* window : windows) {
+            name(std::string(page) + "." + window, panel->FindWindow(window));
+        }
     }
-    const SkinPage* skin = frame->Skin();
-    name("Skin.Logo", skin->Logo());
-    name("Skin.Heading", skin->Heading());
-    name("Skin.Help", skin->HelpLine());
-    name("Skin.PedType", skin->PedTypeChoice());
-    name("Skin.List", skin->SkinList());
-    name("Skin.Preview", skin->Preview());
     for (const auto& [page, panel] : pages) {
         for (const HelpText& help : panel->HelpTexts()) {
             out << "help\t" << help.control->GetId() << '\t' << page << '\t' << Escaped(help.text)
@@ -198,14 +184,15 @@ public:
         std::ofstream out(outFile);
         DumpPage(out, frame, "main");
         // Each page opened by its button on the main page and left by its own way back.
+        // Every page is built (hidden) before the first is opened, so that each dump holds all.
         const MainPage* main = window->Main();
         const struct {
             const char* name;
             wxWindow* open;
             wxWindow* leave;
-        } visits[] = {{"keys", main->SetKeysButton(), window->Keys()->CloseButton()},
-                      {"other", main->MoreButton(), window->Other()->CloseButton()},
-                      {"skin", main->SelectSkinButton(), window->Skin()->Logo()}};
+        } visits[] = {{"keys", main->FindWindow("SetKeys"), window->Keys()->FindWindow("Close")},
+                      {"other", main->FindWindow("More"), window->Other()->FindWindow("Close")},
+                      {"skin", main->FindWindow("SelectSkin"), window->Skin()->FindWindow("Logo")}};
         for (const auto& visit : visits) {
             Press(visit.open);
             DumpPage(out, frame, visit.name);

@@ -82,8 +82,9 @@ public:
             Page& page = frame->PageOf(id);
             frame->SwitchPage(*frame->Main(), page);
             if (id == PageId::Skin) {
-                frame->Skin()->Preview()->Show();
-                frame->Skin()->SkinList()->Show();
+                // What the page's opening slides in.
+                page.FindWindow("Preview")->Show();
+                page.FindWindow("List")->Show();
             }
             Settle(500);
             ok = Capture(frame, named(name)) && ok;

@@ -5,6 +5,7 @@
 #include <wx/eventfilter.h>
 #include <wx/sizer.h>
 
+#include "frame/window_drag.h"
 #include "frame/window_ids.h"
 #include "pages/keys_page.h"
 #include "pages/main_page.h"
@@ -35,7 +36,7 @@ DravCfg::DravCfg(wxWindow* /*parent*/, wxWindowID /*id*/, const wxString& title,
     SetBackgroundColour(wxColour(0, 0, 0));
 
     // Ids follow the pages' order, each page's controls in creation order, then the two timers.
-    IdSequence ids;
+    IdSequence ids(WindowId::FirstControl);
     m_main = new MainPage(this, ids, *this, m_settings);
     m_pages[Index(PageId::Main)] = m_main;
     m_pageIds[Index(PageId::Keys)] = ids.SetAside(KeysPage::IdCount());
@@ -55,7 +56,8 @@ DravCfg::DravCfg(wxWindow* /*parent*/, wxWindowID /*id*/, const wxString& title,
 
     Centre(wxBOTH);
     Bind(wxEVT_ENTER_WINDOW, &DravCfg::OnFrameHover, this, WindowId::Frame);
-    BindDragSurfaces(*m_main);
+    m_drag = std::make_unique<WindowDrag>(*this);
+    m_drag->AddSurfaces(m_main->DragSurfaces());
     Bind(wxEVT_TIMER, &DravCfg::OnStartTimer, this, m_timerStart.GetId());
     Bind(wxEVT_TIMER, &DravCfg::OnTitleTimer, this, m_timerTitle.GetId());
     m_windowlessCrossing = ForwardWindowlessCrossing(this);
@@ -66,6 +68,7 @@ DravCfg::~DravCfg() {
     m_timerStart.Stop();
     m_timerTitle.Stop();
     m_watch.reset();
+    m_drag.reset();
     // The pages go while the settings they hold a reference to are still here.
     DestroyChildren();
 }
@@ -85,10 +88,6 @@ OtherPage* DravCfg::Other() {
 
 SkinPage* DravCfg::Skin() {
     return static_cast<SkinPage*>(&PageOf(PageId::Skin));
-}
-
-std::array<Page*, 4> DravCfg::Pages() {
-    return {m_main, Keys(), Other(), Skin()};
 }
 
 std::vector<Page*> DravCfg::BuiltPages() const {
@@ -112,8 +111,7 @@ Page& DravCfg::Build(PageId id) {
         page = new OtherPage(this, ids, *this, m_settings);
         break;
     case PageId::Skin:
-        page = new SkinPage(this, ids, *this, m_settings,
-                            [this](const wxString& text) { m_main->ShowLastSkin(text); });
+        page = new SkinPage(this, ids, *this, m_settings);
         break;
     case PageId::Main:
         return *m_main;
@@ -133,7 +131,7 @@ Page& DravCfg::Build(PageId id) {
     } else if (!m_settingsShown.empty()) {
         page->FillSettings(m_settingsShown);
     }
-    BindDragSurfaces(*page);
+    m_drag->AddSurfaces(page->DragSurfaces());
     return *page;
 }
 
@@ -164,19 +162,15 @@ void DravCfg::FillFromRecord() {
     for (Page* page : BuiltPages()) {
         page->FillFromRecord();
     }
-    if (!HasBuilt(PageId::Skin)) {
-        m_main->ShowLastSkin(SkinPage::RecordSkinText(m_settings.Record()));
-    }
     m_recordShown = true;
     m_settingsShown.clear();
 }
 
-void DravCfg::FillSettings(const std::vector<std::string>& keys) {
+void DravCfg::FillSettings(const std::vector<std::string>& keys, const Page* except) {
     for (Page* page : BuiltPages()) {
-        page->FillSettings(keys);
-    }
-    if (!HasBuilt(PageId::Skin) && SkinPage::NamesStoredSkin(keys)) {
-        m_main->ShowLastSkin(SkinPage::RecordSkinText(m_settings.Record()));
+        if (page != except) {
+            page->FillSettings(keys);
+        }
     }
     if (!m_recordShown) {
         for (const std::string& key : keys) {
@@ -185,6 +179,10 @@ void DravCfg::FillSettings(const std::vector<std::string>& keys) {
             }
         }
     }
+}
+
+void DravCfg::RecordChanged(Page& by, const std::vector<std::string>& keys) {
+    FillSettings(keys, &by);
 }
 
 void DravCfg::OnTitleTimer(wxTimerEvent& /*event*/) {

@@ -1,9 +1,9 @@
 // The tool's only window: a caption-less frame holding the four pages, one shown at a time.
 // The frame owns the open settings file and hands it to the pages; it changes pages with their
-// transitions, drags the window by the pages' drag surfaces, runs the start-up sequence and the
-// saves, and puts a page's title back in its title line once a status or help text has had its
-// time. Only the main page is built at start: the others are built when first opened, while
-// the window is faded out, so the first picture costs no more than the page it shows.
+// transitions, runs the start-up sequence and the saves, and puts a page's title back in its title
+// line once a status or help text has had its time. Only the main page is built at start: the
+// others are built when first opened, while the window is faded out, so the first picture costs no
+// more than the page it shows.
 #pragma once
 
 #include <array>
@@ -17,7 +17,7 @@
 #include <wx/timer.h>
 
 #include "frame/settings_watch.h"
-#include "frame/window_ids.h"
+#include "pages/id_sequence.h"
 #include "pages/page.h"
 #include "settings/settings_file.h"
 
@@ -25,6 +25,7 @@ class KeysPage;
 class MainPage;
 class OtherPage;
 class SkinPage;
+class WindowDrag;
 class wxEventFilter;
 
 class DravCfg : public wxFrame, public PageHost {
@@ -43,8 +44,6 @@ public:
     OtherPage* Other();
     SkinPage* Skin();
     Page& PageOf(PageId id);
-    // In id order: main, keys, other, skin; every one built.
-    std::array<Page*, 4> Pages();
     bool HasBuilt(PageId id) const { return m_pages[Index(id)] != nullptr; }
     wxTimer& StartTimer() { return m_timerStart; }
     wxTimer& TitleTimer() { return m_timerTitle; }
@@ -69,7 +68,7 @@ public:
     void Quit() override;
     void KeepStatusShown() override;
     void KeepHelpShown() override;
-    void OpenProfileLink() override;
+    void RecordChanged(Page& by, const std::vector<std::string>& keys) override;
 
 private:
     static std::size_t Index(PageId id) { return static_cast<std::size_t>(id); }
@@ -78,9 +77,9 @@ private:
     // Builds the page with the ids set aside for it, fills it as the record has been shown so
     // far and puts it in its place in the window, hidden.
     Page& Build(PageId id);
-    // Sets the built pages' controls of these settings from the record (and "Last Skin ID"
-    // while the skin page is not built); a page built later shows them as well.
-    void FillSettings(const std::vector<std::string>& keys);
+    // Sets the built pages' controls of these settings from the record, but those of the page
+    // `except`; a page built later shows them as well.
+    void FillSettings(const std::vector<std::string>& keys, const Page* except = nullptr);
 
     // The three steps of a page change: fade the window out and hide the page; resize the
     // (invisible) window for the page entered and centre it; show the page and expand.
@@ -94,7 +93,6 @@ private:
     // What a save writes: the main page's controls, which are the live values of their
     // settings, and the record for every other setting.
     ModSettingsRecord ValuesToSave() const;
-    void BindDragSurfaces(Page& page);
     // Takes what another program changed in the settings file (settings_watch.h tells when);
     // the user's pending edits stay.
     SettingsFileWatch::Outcome TakeOutsideChanges();
@@ -104,15 +102,6 @@ private:
     void OnStartTimer(wxTimerEvent& event);
     void OnTitleTimer(wxTimerEvent& event);
     void OnFrameHover(wxMouseEvent& event);
-    void OnDragStart(wxMouseEvent& event);
-    void OnDragMove(wxMouseEvent& event);
-    void OnDragEnd(wxMouseEvent& event);
-    void OnDragCaptureLost(wxMouseCaptureLostEvent& event);
-    // While a surface holds the capture, its page may be where GTK sends the drag's motion.
-    void FollowDrag(wxWindow* surface);
-    void StopFollowingDrag();
-    wxWindow* PageForwardingDragOf(wxWindow* surface) const;
-    std::vector<wxWindow*> DragSurfaces() const;
 
     SettingsFile m_settings;
     // Where Windows would keep the game's settings, should the system refuse a write in the game
@@ -130,8 +119,7 @@ private:
     wxTimer m_timerStart;
     wxTimer m_timerTitle;
     std::unique_ptr<SettingsFileWatch> m_watch;
-    // Pointer position minus window position at the last press on a drag surface.
-    wxPoint m_dragOffset{0, 0};
+    std::unique_ptr<WindowDrag> m_drag;
     // Enter and leave events for the labels and drop-downs, where the toolkit gives them none.
     std::unique_ptr<wxEventFilter> m_windowlessCrossing;
 };

@@ -9,7 +9,7 @@
 #include <wx/fswatcher.h>
 #include <wx/log.h>
 
-#include "frame/window_ids.h"
+#include "pages/id_sequence.h"
 
 namespace {
 

@@ -7,37 +7,9 @@
 // user opened first.
 #pragma once
 
-#include <climits>
-
-#include <wx/debug.h>
-
 namespace WindowId {
 enum : int {
     Frame = 1000,
     FirstControl = 1001,
 };
 } // namespace WindowId
-
-// Hands out ids in creation order. Every control a page creates, and then each timer, takes
-// Next() as its id; nothing else gives out ids, so none is ever typed by hand.
-class IdSequence {
-public:
-    IdSequence() = default;
-
-    int Next() {
-        wxASSERT_MSG(m_next < m_end, "a page made more windows than it set ids aside for");
-        return m_next++;
-    }
-    // The next `count` ids as a sequence of their own, for windows made later.
-    IdSequence SetAside(int count) {
-        const IdSequence aside(m_next, m_next + count);
-        m_next += count;
-        return aside;
-    }
-
-private:
-    IdSequence(int first, int end) : m_next(first), m_end(end) {}
-
-    int m_next = WindowId::FirstControl;
-    int m_end = INT_MAX;
-};

@@ -94,7 +94,7 @@ KeysPage::KeysPage(wxWindow* frame, IdSequence& ids, PageHost& host, SettingsFil
 }
 
 int KeysPage::IdCount() {
-    return OwnIdCount + 2 * static_cast<int>(std::size(KeyRows)); // a label and a drop-down each
+    return OwnIdCount() + 2 * static_cast<int>(std::size(KeyRows)); // a label and a drop-down each
 }
 
 wxSize KeysPage::DesignSize() const {

@@ -15,6 +15,18 @@
 #include "resources/pictures.h"
 #include "settings/settings_file.h"
 
+namespace {
+
+// The page and the windows Build makes around the list, in creation order; each takes an id.
+constexpr const char* OwnWindows[] = {"page",       "banner", "line",           "divider",
+                                      "title line", "Save",   "Save and Close", "Close"};
+
+} // namespace
+
+int ListPage::OwnIdCount() {
+    return static_cast<int>(std::size(OwnWindows));
+}
+
 std::vector<wxWindow*> ListPage::DragSurfaces() const {
     return {m_banner};
 }
@@ -82,6 +94,11 @@ void ListPage::Build(const wxBitmap& banner, const char* title, const ListPageLa
     sizerPage->Add(sizerColumns, layout.columnsProportion, wxEXPAND, 5);
     FinishLayout(sizerPage);
     RememberShownValues();
+
+    NameWindows({{m_banner, "Banner"},
+                 {m_save, "Save"},
+                 {m_saveAndClose, "SaveAndClose"},
+                 {m_close, "Close"}});
 
     m_save->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Host().Save(); });
     Describe(m_save, wxTRANSLATE("Save without closing this page"));

@@ -36,15 +36,9 @@ public:
     // is: its edit is still the user's to keep or drop.
     void FillSettings(const std::vector<std::string>& keys) override;
 
-    wxStaticBitmap* Banner() const { return m_banner; }
-    wxButton* SaveButton() const { return m_save; }
-    wxButton* SaveAndCloseButton() const { return m_saveAndClose; }
-    wxButton* CloseButton() const { return m_close; }
-
 protected:
-    // The ids Build takes besides the list's: the page, banner, line, divider, title line
-    // and three buttons.
-    static constexpr int OwnIdCount = 8;
+    // The ids the page takes besides its rows': one for each of its own windows.
+    static int OwnIdCount();
 
     using Page::Page;
     // Builds the page in creation order; fillList adds the list's rows.

@@ -7,6 +7,7 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/intl.h>
+#include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
 #include <wx/statbmp.h>
@@ -16,8 +17,10 @@
 
 #include "pages/page_widgets.h"
 #include "platform/accessibility.h"
+#include "platform/seams.h"
 #include "resources/pictures.h"
 #include "settings/settings_file.h"
+#include "skins/skin_catalogue.h"
 
 // A check box of a column, in creation order: its label, the flag setting it shows and its
 // help text. In a box of lines, the line under the check closes its row.
@@ -33,6 +36,10 @@ namespace {
 using CheckRow = MainPageCheck;
 
 const char* const Title = wxTRANSLATE("Mod Options");
+
+// No profile page exists yet; the reserved .example domain keeps the link from reaching
+// anyone else's site.
+constexpr const char* ProfileAddress = "https://www.fennomod.example/profile/Dravelink";
 
 const CheckRow LeftBoxChecks[] = {
     {wxTRANSLATE("Gamepad Flight Mode"), "UseGamepad",
@@ -104,11 +111,21 @@ MainPage::MainPage(wxWindow* frame, IdSequence& ids, PageHost& host, SettingsFil
     MakeRoomForHelpTexts();
     FinishLayout(sizerMain);
 
+    NameWindows({{m_banner, "Banner"},
+                 {m_setKeys, "SetKeys"},
+                 {m_more, "More"},
+                 {m_lastSkin, "LastSkin"},
+                 {m_selectSkin, "SelectSkin"},
+                 {m_credits, "Credits"},
+                 {m_save, "Save"},
+                 {m_saveAndClose, "SaveAndClose"},
+                 {m_close, "Close"}});
+
     m_banner->Bind(wxEVT_RIGHT_DOWN, &MainPage::OnTogglePresentation, this);
     m_setKeys->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Host().OpenPage(PageId::Keys); });
     m_more->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Host().OpenPage(PageId::Other); });
     m_selectSkin->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Host().OpenPage(PageId::Skin); });
-    m_credits->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Host().OpenProfileLink(); });
+    m_credits->Bind(wxEVT_BUTTON, &MainPage::OnCredits, this);
     m_save->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Host().Save(); });
     m_saveAndClose->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Host().SaveAndQuit(); });
     m_close->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Host().Quit(); });
@@ -277,12 +294,34 @@ std::vector<wxWindow*> MainPage::DragSurfaces() const {
     return {m_banner};
 }
 
-void MainPage::ShowLastSkin(const wxString& text) {
+void MainPage::FillFromRecord() {
+    Page::FillFromRecord();
+    ShowLastSkin();
+}
+
+void MainPage::FillSettings(const std::vector<std::string>& keys) {
+    Page::FillSettings(keys);
+    if (NamesStoredSkin(keys)) {
+        ShowLastSkin();
+    }
+}
+
+void MainPage::ShowLastSkin() {
+    const ModSettingsRecord& record = Settings().Record();
+    const wxString text = wxString::FromUTF8(StoredSkinText(record.LastSkin, record.LastSPSkin));
     m_lastSkin->Clear();
     m_lastSkin->AppendText(text);
     // Appending leaves the view at the end; a long name would show only its tail.
     m_lastSkin->ShowPosition(0);
     m_lastSkin->SetToolTip(text);
+}
+
+void MainPage::OnCredits(wxCommandEvent& /*event*/) {
+    const int answer = wxMessageBox(_("Do you want to see my Fennomod profile?"), _("Question"),
+                                    wxYES_NO | wxCENTRE, wxGetTopLevelParent(this));
+    if (answer == wxYES) {
+        seams::OpenWebAddress(ProfileAddress);
+    }
 }
 
 void MainPage::OnTogglePresentation(wxMouseEvent& /*event*/) {

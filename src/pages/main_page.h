@@ -22,18 +22,9 @@ public:
     wxSize DesignSize() const override;
     std::vector<wxWindow*> DragSurfaces() const override;
 
-    // "Last Skin ID": the accepted skin's text, shown from its start, and as a tooltip.
-    void ShowLastSkin(const wxString& text);
-
-    wxStaticBitmap* Banner() const { return m_banner; }
-    wxButton* SetKeysButton() const { return m_setKeys; }
-    wxButton* MoreButton() const { return m_more; }
-    wxButton* SelectSkinButton() const { return m_selectSkin; }
-    wxTextCtrl* LastSkinBox() const { return m_lastSkin; }
-    wxButton* CreditsButton() const { return m_credits; }
-    wxButton* SaveButton() const { return m_save; }
-    wxButton* SaveAndCloseButton() const { return m_saveAndClose; }
-    wxButton* CloseButton() const { return m_close; }
+    // "Last Skin ID" shows the skin the record holds.
+    void FillFromRecord() override;
+    void FillSettings(const std::vector<std::string>& keys) override;
 
 private:
     // A box drawn with lines around a column: a vertical line on each side, a horizontal one
@@ -59,6 +50,10 @@ private:
     void BuildFooter(wxSizer* page);
     // The title line keeps room for the longest of the page's help texts, one line each.
     void MakeRoomForHelpTexts();
+    // "Last Skin ID": the record's skin, shown from its start, and as a tooltip.
+    void ShowLastSkin();
+    // Asks whether to open the author's profile page, and opens it.
+    void OnCredits(wxCommandEvent& event);
     void OnTogglePresentation(wxMouseEvent& event);
 
     wxStaticBitmap* m_banner = nullptr;

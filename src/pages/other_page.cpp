@@ -1,7 +1,6 @@
 #include "pages/other_page.h"
 
 #include <iterator>
-#include <utility>
 
 #include <wx/checkbox.h>
 #include <wx/intl.h>
@@ -70,20 +69,21 @@ struct SwitchRow {
     const char* help;
 };
 
-const SwitchRow CameraSwitch{
-    wxTRANSLATE("Use Dravelink Flight Camera While Flying"), "UseFlightCamera",
-    wxTRANSLATE(
-        "Use Dravelink's automatic camera while flying.\nIf you disable this, you need to control "
-        "the camera manually using the mouse\n\nRecommended = Your choise...")};
-const SwitchRow PedModeSwitch{
-    wxTRANSLATE("Enable 18+ Ped  Interactions"), "PedMode18Plus",
-    wxTRANSLATE(
-        "Change the \"Kiss\" interaction with \"Blowjobs\". If the Ped give you a blowjob you "
-        "will "
-        "lose between $20 and $100, if you do it (if you are a girl or \"Remove Ped Gender...\" "
-        "is "
-        "enabled) you will earn the same.\nWithout gender limits, if you interact with someone of "
-        "the same gender, whoever does the blowjob will be randomly selected")};
+// Under a line, in creation order.
+const SwitchRow Switches[] = {
+    {wxTRANSLATE("Use Dravelink Flight Camera While Flying"), "UseFlightCamera",
+     wxTRANSLATE(
+         "Use Dravelink's automatic camera while flying.\nIf you disable this, you need to control "
+         "the camera manually using the mouse\n\nRecommended = Your choise...")},
+    {wxTRANSLATE("Enable 18+ Ped  Interactions"), "PedMode18Plus",
+     wxTRANSLATE(
+         "Change the \"Kiss\" interaction with \"Blowjobs\". If the Ped give you a blowjob you "
+         "will "
+         "lose between $20 and $100, if you do it (if you are a girl or \"Remove Ped Gender...\" "
+         "is "
+         "enabled) you will earn the same.\nWithout gender limits, if you interact with someone of "
+         "the same gender, whoever does the blowjob will be randomly selected")},
+};
 
 const ListPageLayout OtherLayout{.listProportion = 1,
                                  .listFlag = wxTOP,
@@ -111,20 +111,21 @@ OtherPage::OtherPage(wxWindow* frame, IdSequence& ids, PageHost& host, SettingsF
             NameAfterLabel(spin, label);
         }
         AddLine(this, list, NextId(), wxLI_HORIZONTAL, wxTOP | wxEXPAND, FromDIP(5));
-        wxCheckBox* camera = MakeWhiteCheck(this, NextId(), wxGetTranslation(CameraSwitch.label));
-        list->Add(camera, 0, wxLEFT | wxTOP, FromDIP(5));
-        wxCheckBox* pedMode =
-            AddWhiteCheck(this, list, NextId(), wxGetTranslation(PedModeSwitch.label));
-        for (auto [check, row] : {std::pair{camera, &CameraSwitch}, {pedMode, &PedModeSwitch}}) {
-            ShowsSetting(check, row->setting);
-            Describe(check, row->help);
+        for (const SwitchRow& row : Switches) {
+            // The first switch sits right under the line, with no border below it.
+            const bool first = &row == &Switches[0];
+            wxCheckBox* check = MakeWhiteCheck(this, NextId(), wxGetTranslation(row.label));
+            list->Add(check, 0, first ? wxLEFT | wxTOP : wxALL, FromDIP(5));
+            ShowsSetting(check, row.setting);
+            Describe(check, row.help);
         }
     });
 }
 
 int OtherPage::IdCount() {
-    // A label and a spin field for each value, then the line and the two switches.
-    return OwnIdCount + 2 * static_cast<int>(std::size(FlightRows)) + 3;
+    // A label and a spin field for each value, then the line and the switches.
+    return OwnIdCount() + 2 * static_cast<int>(std::size(FlightRows)) + 1 +
+           static_cast<int>(std::size(Switches));
 }
 
 wxSize OtherPage::DesignSize() const {

@@ -6,7 +6,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include "frame/window_ids.h"
+#include "pages/id_sequence.h"
 #include "platform/seams.h"
 #include "settings/settings_file.h"
 
@@ -75,6 +75,12 @@ void Page::FinishLayout(wxSizer* sizer) {
     SetSizer(sizer);
     Layout();
     sizer->Fit(this);
+}
+
+void Page::NameWindows(std::initializer_list<std::pair<wxWindow*, const char*>> named) {
+    for (const auto& [window, name] : named) {
+        window->SetName(name);
+    }
 }
 
 void Page::OnDescribedEnter(wxMouseEvent& event) {

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <wx/panel.h>
@@ -45,8 +47,8 @@ public:
     // comes back.
     virtual void KeepStatusShown() = 0;
     virtual void KeepHelpShown() = 0;
-    // Asks whether to open the author's profile page, and opens it.
-    virtual void OpenProfileLink() = 0;
+    // The page has changed these settings (keys) in the record: the other pages show them.
+    virtual void RecordChanged(Page& by, const std::vector<std::string>& keys) = 0;
 };
 
 // A help text of a control: shown in the page's title line while the pointer is over it.
@@ -85,9 +87,6 @@ public:
     // shows no such setting).
     std::span<const SettingControl> SettingControls() const { return m_settingControls; }
     wxWindow* ControlOf(std::string_view key) const;
-    template <class Control> Control* ControlFor(std::string_view key) const {
-        return dynamic_cast<Control*>(ControlOf(key));
-    }
     std::span<const HelpText> HelpTexts() const { return m_helpTexts; }
 
     // How the page takes its place in the window's page sizer.
@@ -112,6 +111,8 @@ protected:
     void Describe(wxWindow* control, const char* text, bool keepOnLeave = false);
     // Gives the page its sizer and fits the page to it, once its controls are built.
     void FinishLayout(wxSizer* sizer);
+    // Window names for the controls that the tests and the window map find by name.
+    static void NameWindows(std::initializer_list<std::pair<wxWindow*, const char*>> named);
 
 private:
     void OnDescribedEnter(wxMouseEvent& event);

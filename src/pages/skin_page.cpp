@@ -1,8 +1,7 @@
 #include "pages/skin_page.h"
 
-#include <algorithm>
+#include <iterator>
 #include <string>
-#include <utility>
 
 #include <wx/bmpbuttn.h>
 #include <wx/choice.h>
@@ -19,6 +18,11 @@
 #include "skins/skin_catalogue.h"
 
 namespace {
+
+// The page and its controls, in creation order; each takes an id.
+constexpr const char* Windows[] = {"page",           "logo",           "heading",
+                                   "help",           "ped type label", "ped type",
+                                   "selector label", "skin list",      "preview"};
 
 bool IsPedType(int selection) {
     return selection >= 0 && selection <= 3;
@@ -46,10 +50,8 @@ void FillSkinList(wxListBox* list, PedType type) {
 
 } // namespace
 
-SkinPage::SkinPage(wxWindow* frame, IdSequence& ids, PageHost& host, SettingsFile& settings,
-                   std::function<void(const wxString&)> lastSkinChanged)
-    : Page(frame, ids, host, settings, PageId::Skin),
-      m_lastSkinChanged(std::move(lastSkinChanged)) {
+SkinPage::SkinPage(wxWindow* frame, IdSequence& ids, PageHost& host, SettingsFile& settings)
+    : Page(frame, ids, host, settings, PageId::Skin) {
     auto* sizerSkin = new wxBoxSizer(wxHORIZONTAL);
 
     m_logo = MakePictureButton(this, NextId(), SkinStripBitmap());
@@ -108,10 +110,21 @@ SkinPage::SkinPage(wxWindow* frame, IdSequence& ids, PageHost& host, SettingsFil
     NameControl(m_preview, _("Accept this skin"));
     NameControl(m_logo, _("Cancel skin selection"));
 
+    NameWindows({{m_logo, "Logo"},
+                 {m_heading, "Heading"},
+                 {m_help, "Help"},
+                 {m_pedType, "PedType"},
+                 {m_skins, "List"},
+                 {m_preview, "Preview"}});
+
     m_logo->Bind(wxEVT_BUTTON, &SkinPage::OnCancel, this);
     m_pedType->Bind(wxEVT_CHOICE, &SkinPage::OnPedTypeChoice, this);
     m_skins->Bind(wxEVT_LISTBOX, &SkinPage::OnSkinListSelect, this);
     m_preview->Bind(wxEVT_BUTTON, &SkinPage::OnAccept, this);
+}
+
+int SkinPage::IdCount() {
+    return static_cast<int>(std::size(Windows));
 }
 
 wxSize SkinPage::DesignSize() const {
@@ -122,32 +135,14 @@ std::vector<wxWindow*> SkinPage::DragSurfaces() const {
     return {const_cast<SkinPage*>(this), m_heading, m_help};
 }
 
-wxString SkinPage::RecordSkinText(const ModSettingsRecord& record) {
-    const SkinChoice stored = DecodeStoredSkin(record.LastSkin, record.LastSPSkin);
-    return wxString::FromUTF8(FormatLastSkinText(stored.type, stored.position));
-}
-
-bool SkinPage::NamesStoredSkin(const std::vector<std::string>& keys) {
-    return std::ranges::any_of(
-        keys, [](const std::string& key) { return key == "LastSkin" || key == "LastSPSkin"; });
-}
-
 void SkinPage::FillFromRecord() {
     RestoreSkinSelection();
-    if (IsPedType(m_pedType->GetSelection())) {
-        m_lastSkinChanged(SelectedSkinText());
-    }
 }
 
 void SkinPage::FillSettings(const std::vector<std::string>& keys) {
-    if (!NamesStoredSkin(keys)) {
-        return;
+    if (NamesStoredSkin(keys) && !IsShown()) {
+        RestoreSkinSelection();
     }
-    if (!IsShown()) {
-        FillFromRecord();
-        return;
-    }
-    m_lastSkinChanged(RecordSkinText(Settings().Record()));
 }
 
 void SkinPage::BeforeEnter() {
@@ -165,15 +160,6 @@ void SkinPage::ShowSkinPicture(int pictureNumber) {
     // Decoded on every call: the pictures are small and shown one at a time.
     const wxBitmap picture = LoadPngResource(FormatSkinPictureName(pictureNumber));
     m_preview->SetBitmap(ScaledWithDisplay(picture.IsOk() ? picture : PlaceholderBitmap()));
-}
-
-wxString SkinPage::SelectedSkinText() const {
-    const int type = m_pedType->GetSelection();
-    if (!IsPedType(type)) {
-        return {};
-    }
-    return wxString::FromUTF8(
-        FormatLastSkinText(static_cast<PedType>(type), m_skins->GetSelection()));
 }
 
 void SkinPage::RestoreSkinSelection() {
@@ -216,20 +202,20 @@ void SkinPage::OnAccept(wxCommandEvent& /*event*/) {
         // The browsed skin becomes the accepted one, in memory only; the save buttons write it.
         const int type = m_pedType->GetSelection();
         if (IsPedType(type)) {
-            m_lastSkinChanged(SelectedSkinText());
             ModSettingsRecord& record = Settings().Record();
             const StoredSkin accepted =
                 EncodeSkinChoice(static_cast<PedType>(type), m_skins->GetSelection(),
                                  StoredSkin{record.LastSkin, record.LastSPSkin});
             record.LastSkin = accepted.LastSkin;
             record.LastSPSkin = accepted.LastSPSkin;
+            Host().RecordChanged(*this, {std::begin(StoredSkinKeys), std::end(StoredSkinKeys)});
         }
         HideSlidingParts();
     });
 }
 
 void SkinPage::OnCancel(wxCommandEvent& /*event*/) {
-    // The selector follows the record's skin again; "Last Skin ID" already shows it.
+    // The selector follows the record's skin again.
     Host().ReturnToMain(*this, [this] {
         RestoreSkinSelection();
         HideSlidingParts();

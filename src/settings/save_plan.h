@@ -21,7 +21,7 @@ struct SavePlan {
     std::vector<std::string> keptFromFile;
 };
 
-// Plans a save of the tool's values `current` (the 34 writes of a save) onto the file holding
+// Plans a save of the tool's values `current` (one write per setting) onto the file holding
 // `now` (null when there is no file). A file as the tool knew it, or one that is gone, takes
 // every value. A file changed since keeps what the other program changed, key by key, unless
 // the user changed that key too (the user's newer choice wins); every other key is written.

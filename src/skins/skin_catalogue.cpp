@@ -2,6 +2,7 @@
 // choice into the settings pair LastSkin / LastSPSkin and back.
 #include "skins/skin_catalogue.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <iterator>
 
@@ -290,4 +291,17 @@ std::string FormatLastSkinText(PedType type, int position) {
         return std::string("[NUDEGF] ") + GirlfriendSkinTable[position].displayName;
     }
     return {};
+}
+
+const char* const StoredSkinKeys[2] = {"LastSkin", "LastSPSkin"};
+
+bool NamesStoredSkin(const std::vector<std::string>& keys) {
+    return std::ranges::any_of(keys, [](const std::string& key) {
+        return std::ranges::find(StoredSkinKeys, key) != std::end(StoredSkinKeys);
+    });
+}
+
+std::string StoredSkinText(int lastSkin, std::string_view lastSPSkin) {
+    const SkinChoice stored = DecodeStoredSkin(lastSkin, lastSPSkin);
+    return FormatLastSkinText(stored.type, stored.position);
 }

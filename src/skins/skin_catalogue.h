@@ -42,3 +42,9 @@ std::string FormatSkinPictureName(int pictureNumber); // "SKIN%03d"
 StoredSkin EncodeSkinChoice(PedType type, int position, const StoredSkin& current);
 SkinChoice DecodeStoredSkin(int lastSkin, std::string_view lastSPSkin);
 std::string FormatLastSkinText(PedType type, int position);
+
+// The settings that store the skin, by key, and whether a list of keys names one of them.
+extern const char* const StoredSkinKeys[2]; // "LastSkin", "LastSPSkin"
+bool NamesStoredSkin(const std::vector<std::string>& keys);
+// "Last Skin ID" for the skin these values store.
+std::string StoredSkinText(int lastSkin, std::string_view lastSPSkin);

@@ -25,6 +25,8 @@ DEFAULT_INI = Path(os.environ["DRAVELINK_DEFAULT_INI"])
 LAUNCHER = shlex.split(os.environ.get("DRAVELINK_E2E_LAUNCHER", ""))
 # Everything takes this many times longer under valgrind.
 SLOW = float(os.environ.get("DRAVELINK_E2E_SLOWDOWN", "1"))
+# How long a check that something does not happen watches for it.
+QUIET = 1.0 * SLOW
 
 WINDOW_TITLE = "Dravelink Config Tool"
 
@@ -64,6 +66,17 @@ def wait_for(what, condition, timeout=10.0, interval=0.05):
             last_error = error
         time.sleep(interval)
     raise E2EFailure(f"timed out waiting for {what}" + (f" ({last_error})" if last_error else ""))
+
+
+def stays(what, condition, duration=QUIET, interval=0.05):
+    """Polls condition() for `duration` seconds; fails as soon as it is false."""
+    deadline = time.monotonic() + duration
+    while True:
+        if not condition():
+            raise E2EFailure(f"no longer {what}")
+        if time.monotonic() >= deadline:
+            return
+        time.sleep(interval)
 
 
 def xdotool(*args):

@@ -6,7 +6,7 @@ import unittest
 import pyatspi
 
 from e2e_case import ProgramTestCase
-from person import SLOW, WINDOW_TITLE, visible_windows, wait_for
+from person import SLOW, WINDOW_TITLE, stays, visible_windows, wait_for
 
 CHECK = pyatspi.ROLE_CHECK_BOX
 TEXT = pyatspi.ROLE_TEXT
@@ -152,7 +152,12 @@ class UnwritableSettings(ProgramTestCase):
                 program.click_button("OK", root=box)
                 wait_for("the error box closed", lambda: not program.alert_texts())
 
-                time.sleep(1.0 * SLOW)
+                stays(
+                    "running with its window shown and no success in the title line",
+                    lambda: program.running()
+                    and visible_windows(WINDOW_TITLE)
+                    and not program.find_all(pyatspi.ROLE_LABEL, "Settings Saved!"),
+                )
                 self.assertTrue(program.running(), "the program ended")
                 self.assertTrue(visible_windows(WINDOW_TITLE), "the window went away")
                 self.assertFalse(program.find_all(pyatspi.ROLE_LABEL, "Settings Saved!"))

@@ -1,6 +1,7 @@
 #include "gui_test_support.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -15,6 +16,10 @@
 #include <wx/stattext.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
+
+#ifdef __WXGTK__
+#include <gtk/gtk.h>
+#endif
 
 #include "app.h"
 #include "display_fit.h"
@@ -46,6 +51,37 @@ bool RunUntil(const std::function<bool()>& condition, int timeoutMs) {
 
 void RunFor(int milliseconds) {
     RunUntil([] { return false; }, milliseconds);
+}
+
+bool RunUntilIdle(int timeoutMs) {
+    // At least one round of the loop: the tests run outside the application's main loop, whose
+    // Pending() would always say no.
+    bool yielded = false;
+    return RunUntil(
+        [&yielded] {
+            if (!yielded) {
+                yielded = true;
+                return false;
+            }
+#ifdef __WXGTK__
+            // A round trip: whatever the server sends for the requests so far is on its way.
+            gdk_display_sync(gdk_display_get_default());
+            return !gtk_events_pending() && !wxTheApp->HasPendingEvents();
+#else
+            return !wxTheApp->HasPendingEvents();
+#endif
+        },
+        timeoutMs);
+}
+
+int QuietMs() {
+    const char* slowdown = std::getenv("DRAVELINK_SLOWDOWN");
+    const double factor = slowdown != nullptr ? std::atof(slowdown) : 1.0;
+    return static_cast<int>(500 * (factor >= 1.0 ? factor : 1.0));
+}
+
+bool StaysTrue(const std::function<bool()>& condition, int durationMs) {
+    return !RunUntil([&condition] { return !condition(); }, durationMs);
 }
 
 LogCapture::LogCapture() : m_previous(wxLog::SetActiveTarget(this)) {}
@@ -168,14 +204,26 @@ std::string DefaultWith(const std::vector<std::pair<std::string, std::string>>& 
     return WithLines(DefaultSettingsText(), lines);
 }
 
+wxWindow* NamedWindow(const wxWindow* page, const char* name) {
+    wxWindow* found = page->FindWindow(name);
+    if (found == nullptr) {
+        ADD_FAILURE() << "no window named " << name << " on page " << page->GetId();
+    }
+    return found;
+}
+
+std::array<Page*, 4> AllPages(DravCfg* window) {
+    return {window->Main(), window->Keys(), window->Other(), window->Skin()};
+}
+
 wxButton* OpenerOf(DravCfg* window, PageId page) {
     switch (page) {
     case PageId::Keys:
-        return window->Main()->SetKeysButton();
+        return Named<wxButton>(window->Main(), "SetKeys");
     case PageId::Other:
-        return window->Main()->MoreButton();
+        return Named<wxButton>(window->Main(), "More");
     case PageId::Skin:
-        return window->Main()->SelectSkinButton();
+        return Named<wxButton>(window->Main(), "SelectSkin");
     case PageId::Main:
         break;
     }
@@ -185,15 +233,15 @@ wxButton* OpenerOf(DravCfg* window, PageId page) {
 wxWindow* CloserOf(DravCfg* window, PageId page) {
     switch (page) {
     case PageId::Keys:
-        return window->Keys()->CloseButton();
+        return Named<wxButton>(window->Keys(), "Close");
     case PageId::Other:
-        return window->Other()->CloseButton();
+        return Named<wxButton>(window->Other(), "Close");
     case PageId::Skin:
-        return window->Skin()->Logo();
+        return Named<wxBitmapButton>(window->Skin(), "Logo");
     case PageId::Main:
         break;
     }
-    return window->Main()->CloseButton();
+    return Named<wxButton>(window->Main(), "Close");
 }
 
 void ExpectMainHelpTextsFit(DravCfg* window) {
@@ -224,6 +272,9 @@ void MovePointer(wxUIActionSimulator& sim, wxPoint to) {
     sim.MouseMove(to);
     wxYield();
     RunUntil([to] { return wxGetMousePosition() == to; }, 1000);
+    // The motion GTK reports once the pointer is there comes as a hint, and each hint is only
+    // followed by the next once the program asks where the pointer is; nothing tells when the
+    // last one has come, so the events it causes get a short while of their own.
     RunFor(30);
 }
 

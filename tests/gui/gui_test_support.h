@@ -2,9 +2,11 @@
 // error logs, answered message boxes and temporary game folders.
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -12,6 +14,8 @@
 #include <wx/gdicmn.h>
 #include <wx/log.h>
 #include <wx/testing.h>
+
+#include "pages/page.h"
 
 class DravCfg;
 class wxButton;
@@ -46,6 +50,14 @@ namespace guitest {
 bool RunUntil(const std::function<bool()>& condition, int timeoutMs = 5000);
 // Lets the event loop handle whatever is pending, for about the given time.
 void RunFor(int milliseconds);
+// Lets the event loop run until the display has handled every request made so far and nothing
+// is left to handle (the events they caused included); true if that came within the time.
+bool RunUntilIdle(int timeoutMs = 5000);
+// How long a check that something does not happen watches for it: 500 ms, times
+// DRAVELINK_SLOWDOWN on a machine that much slower.
+int QuietMs();
+// Lets the event loop run for QuietMs() while the condition holds; true if it held throughout.
+bool StaysTrue(const std::function<bool()>& condition, int durationMs = QuietMs());
 
 // Collects what the program sends to the error log while it lives.
 class LogCapture : public wxLog {
@@ -110,6 +122,23 @@ void ExpectPageFits(wxWindow* page);
 // The same with each of the main page's help texts in its title line in turn (the pointer
 // over the control each describes); the title is put back afterwards.
 void ExpectMainHelpTextsFit(DravCfg* window);
+
+// The page's control of that window name (as the window map names it: "SetKeys", "Close",
+// "Preview"...); fails the test when the page has no such control of that class.
+wxWindow* NamedWindow(const wxWindow* page, const char* name);
+template <class Control = wxWindow> Control* Named(const wxWindow* page, const char* name) {
+    auto* control = dynamic_cast<Control*>(NamedWindow(page, name));
+    if (control == nullptr) {
+        ADD_FAILURE() << name << " is not of the expected class";
+    }
+    return control;
+}
+// The page's control of a setting, by the setting's key.
+template <class Control> Control* ControlFor(const Page* page, std::string_view key) {
+    return dynamic_cast<Control*>(page->ControlOf(key));
+}
+// The four pages, in id order, every one built.
+std::array<Page*, 4> AllPages(DravCfg* window);
 
 // The main page's button that opens the page, and the page's own way back to the main page
 // (its "Close", the skin page's logo).

@@ -76,11 +76,11 @@ TEST_F(DisplayFit, ALongerTextWidensItsPageWindow) {
         "Possess Dead Peds Key, a label three times as long as the design allows for";
     wxWindow* label = w->Keys()->ControlOf("DeadPossessionKey")->GetPrevSibling();
     label->SetLabel(longLabel);
-    Click(w->Main()->SetKeysButton());
+    Click(Named<wxButton>(w->Main(), "SetKeys"));
     EXPECT_GT(w->GetSize().x, w->FromDIP(546));
     ExpectPageFits(w->Keys());
     EXPECT_GE(label->GetSize().x, label->GetBestSize().x);
-    Click(w->Keys()->CloseButton());
+    Click(Named<wxButton>(w->Keys(), "Close"));
     ExpectPageFits(w->Main());
     DestroyWindow(w);
 }

@@ -30,7 +30,7 @@ protected:
     void SetUp() override {
         w = CreateShownWindow();
         ASSERT_TRUE(RunUntil([this] { return w->IsShownOnScreen(); }));
-        RunFor(100);
+        ASSERT_TRUE(RunUntilIdle());
     }
     void TearDown() override {
         sim.MouseUp();
@@ -44,17 +44,17 @@ protected:
             Click(button);
         }
         ASSERT_TRUE(RunUntil([&] { return shownAtTheEnd->IsShownOnScreen(); }));
-        RunFor(100);
+        ASSERT_TRUE(RunUntilIdle());
     }
 
     void OpenSkinPage() {
-        Click(w->Main()->SelectSkinButton());
+        Click(Named<wxButton>(w->Main(), "SelectSkin"));
         ASSERT_TRUE(w->Skin()->IsShown());
         ASSERT_TRUE(RunUntil([this] {
-            return w->Skin()->SkinList()->IsShownOnScreen() &&
-                   w->Skin()->Preview()->IsShownOnScreen();
+            return Named<wxListBox>(w->Skin(), "List")->IsShownOnScreen() &&
+                   Named<wxBitmapButton>(w->Skin(), "Preview")->IsShownOnScreen();
         }));
-        RunFor(100);
+        ASSERT_TRUE(RunUntilIdle());
     }
 
     void MovePointer(wxPoint to) { guitest::MovePointer(sim, to); }
@@ -66,7 +66,11 @@ protected:
         const wxPoint start = w->GetPosition();
         sim.MouseDown(button);
         wxYield();
-        RunFor(100);
+        if (follows) {
+            EXPECT_TRUE(RunUntil([] { return wxWindow::GetCapture() != nullptr; }, 1000));
+        } else {
+            EXPECT_TRUE(RunUntilIdle());
+        }
         for (int step = 1; step <= 5; ++step) {
             const wxPoint delta(Movement.x * step / 5, Movement.y * step / 5);
             MovePointer(at + delta);
@@ -77,7 +81,7 @@ protected:
         sim.MouseUp(button);
         wxYield();
         EXPECT_TRUE(RunUntil([] { return wxWindow::GetCapture() == nullptr; }, 1000));
-        RunFor(100);
+        EXPECT_TRUE(RunUntilIdle());
     }
 
     // Presses at `at`, sends the whole path (offsets from `at`) as one burst, lets the
@@ -95,10 +99,11 @@ protected:
         }
         burst.Moves(path);
         EXPECT_TRUE(RunUntil([&] { return w->GetPosition() == start + offsets.back(); }, 2000));
-        RunFor(100);
+        EXPECT_TRUE(RunUntilIdle());
         burst.Button(false);
         EXPECT_TRUE(RunUntil([] { return wxWindow::GetCapture() == nullptr; }, 1000));
-        RunFor(100);
+        EXPECT_TRUE(StaysTrue([&] { return w->GetPosition() == start + offsets.back(); }))
+            << "the window moved after the release";
     }
 
     GameFolder game;
@@ -108,7 +113,7 @@ protected:
 
 wxPoint SkinBackground(DravCfg& w) {
     // The gap below the help text shows the page's own background.
-    const wxRect help = w.Skin()->HelpLine()->GetScreenRect();
+    const wxRect help = Named<wxStaticText>(w.Skin(), "Help")->GetScreenRect();
     return {help.x + help.width / 2, help.GetBottom() + 20};
 }
 
@@ -120,12 +125,16 @@ struct SurfaceCase {
 };
 
 const SurfaceCase Surfaces[] = {
-    {"MainBanner", 0, [](DravCfg& w) -> wxWindow* { return w.Main()->Banner(); }},
-    {"KeysBanner", 1, [](DravCfg& w) -> wxWindow* { return w.Keys()->Banner(); }},
-    {"OtherBanner", 2, [](DravCfg& w) -> wxWindow* { return w.Other()->Banner(); }},
+    {"MainBanner", 0,
+     [](DravCfg& w) -> wxWindow* { return Named<wxStaticBitmap>(w.Main(), "Banner"); }},
+    {"KeysBanner", 1,
+     [](DravCfg& w) -> wxWindow* { return Named<wxStaticBitmap>(w.Keys(), "Banner"); }},
+    {"OtherBanner", 2,
+     [](DravCfg& w) -> wxWindow* { return Named<wxStaticBitmap>(w.Other(), "Banner"); }},
     {"SkinBackground", 3, nullptr},
-    {"SkinTitle", 3, [](DravCfg& w) -> wxWindow* { return w.Skin()->Heading(); }},
-    {"SkinHelp", 3, [](DravCfg& w) -> wxWindow* { return w.Skin()->HelpLine(); }},
+    {"SkinTitle", 3,
+     [](DravCfg& w) -> wxWindow* { return Named<wxStaticText>(w.Skin(), "Heading"); }},
+    {"SkinHelp", 3, [](DravCfg& w) -> wxWindow* { return Named<wxStaticText>(w.Skin(), "Help"); }},
 };
 
 void PrintTo(const SurfaceCase& surface, std::ostream* out) {
@@ -138,10 +147,12 @@ protected:
         DragTest::SetUp();
         switch (GetParam().page) {
         case 1:
-            ASSERT_NO_FATAL_FAILURE(OpenPage(w->Main()->SetKeysButton(), w->Keys()->Banner()));
+            ASSERT_NO_FATAL_FAILURE(OpenPage(Named<wxButton>(w->Main(), "SetKeys"),
+                                             Named<wxStaticBitmap>(w->Keys(), "Banner")));
             break;
         case 2:
-            ASSERT_NO_FATAL_FAILURE(OpenPage(w->Main()->MoreButton(), w->Other()->Banner()));
+            ASSERT_NO_FATAL_FAILURE(OpenPage(Named<wxButton>(w->Main(), "More"),
+                                             Named<wxStaticBitmap>(w->Other(), "Banner")));
             break;
         case 3:
             ASSERT_NO_FATAL_FAILURE(OpenSkinPage());
@@ -175,7 +186,7 @@ TEST_P(SurfaceDragTest, SlowDragMovesTheWindowByThePointersMovement) {
     EXPECT_EQ(nullptr, wxWindow::GetCapture()) << "capture kept after the release";
     // Released: moving the pointer on no longer moves the window.
     MovePointer(at + Movement + wxPoint(30, 30));
-    EXPECT_FALSE(RunUntil([&] { return w->GetPosition() != start + Movement; }, 100));
+    EXPECT_TRUE(StaysTrue([&] { return w->GetPosition() == start + Movement; }));
 }
 
 // Motion events arriving faster than the window moves must not leave it behind the pointer.
@@ -215,7 +226,7 @@ TEST_P(SurfaceDragTest, FastBurstsEndWithTheWindowUnderThePointer) {
         ExpectWindowUnderThePointer(pressInWindow);
         EXPECT_EQ(nullptr, wxWindow::GetCapture()) << "capture kept after the release";
         w->Move(start);
-        RunFor(100);
+        EXPECT_TRUE(RunUntil([&] { return w->GetPosition() == start; }));
     }
 }
 
@@ -246,7 +257,9 @@ TEST_P(SurfaceDragTest, TouchDragMovesTheWindowByTheFingersMovement) {
         << "the window is at " << testing::PrintToString(w->GetPosition());
     finger.Button(false);
     EXPECT_TRUE(RunUntil([] { return wxWindow::GetCapture() == nullptr; }, 1000));
-    RunFor(100);
+    EXPECT_TRUE(StaysTrue([&] {
+        return w->GetPosition() == start + wxPoint(2 * Movement.x, -Movement.y);
+    })) << "the window moved after the release";
     EXPECT_EQ(start + wxPoint(2 * Movement.x, -Movement.y), w->GetPosition());
     EXPECT_EQ(size, w->GetSize());
     ExpectWindowUnderThePointer(pressInWindow);
@@ -258,14 +271,14 @@ INSTANTIATE_TEST_SUITE_P(Surfaces, SurfaceDragTest, ::testing::ValuesIn(Surfaces
 
 TEST_F(DragTest, RightButtonOnTheBannerDoesNotDrag) {
     const wxPoint start = w->GetPosition();
-    DragFrom(ScreenCentre(w->Main()->Banner()), false, wxMOUSE_BTN_RIGHT);
+    DragFrom(ScreenCentre(Named<wxStaticBitmap>(w->Main(), "Banner")), false, wxMOUSE_BTN_RIGHT);
     EXPECT_EQ(start, w->GetPosition());
 }
 
 TEST_F(DragTest, SkinListAndPreviewDoNotDrag) {
     ASSERT_NO_FATAL_FAILURE(OpenSkinPage());
-    const wxRect list = w->Skin()->SkinList()->GetScreenRect();
-    const wxRect preview = w->Skin()->Preview()->GetScreenRect();
+    const wxRect list = Named<wxListBox>(w->Skin(), "List")->GetScreenRect();
+    const wxRect preview = Named<wxBitmapButton>(w->Skin(), "Preview")->GetScreenRect();
     const struct {
         const char* control;
         wxPoint at;

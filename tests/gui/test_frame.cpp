@@ -50,8 +50,8 @@ TEST(Frame, HasTheFixedIdsTitleNameSizeAndNoCaption) {
     DravCfg* w = CreateWindow();
     EXPECT_EQ(WindowId::Frame, w->GetId());
     // The timers take the two ids after the last control's.
-    EXPECT_EQ(w->Skin()->Preview()->GetId() + 1, w->StartTimer().GetId());
-    EXPECT_EQ(w->Skin()->Preview()->GetId() + 2, w->TitleTimer().GetId());
+    EXPECT_EQ(Named<wxBitmapButton>(w->Skin(), "Preview")->GetId() + 1, w->StartTimer().GetId());
+    EXPECT_EQ(Named<wxBitmapButton>(w->Skin(), "Preview")->GetId() + 2, w->TitleTimer().GetId());
     EXPECT_EQ("Dravelink Config Tool", w->GetTitle());
     EXPECT_EQ("DravelMainFrame", w->GetName());
     // The design size, or more where the main page's content needs it.
@@ -77,7 +77,7 @@ TEST(Frame, PaintsEveryPageWithoutTheSvgLibrary) {
     GameFolder game;
     DravCfg* w = CreateShownWindow();
     std::set<wxWindow*> painted;
-    for (wxPanel* page : w->Pages()) {
+    for (wxPanel* page : AllPages(w)) {
         page->Bind(wxEVT_PAINT, [&painted, page](wxPaintEvent& event) {
             painted.insert(page);
             event.Skip();
@@ -147,7 +147,7 @@ TEST(Bindings, ThePointerIsReportedWhereThereIsHelp) {
     GameFolder game;
     DravCfg* w = CreateWindow();
     std::set<wxWindow*> described{w};
-    for (Page* page : w->Pages()) {
+    for (Page* page : AllPages(w)) {
         for (const HelpText& help : page->HelpTexts()) {
             described.insert(help.control);
         }
@@ -155,7 +155,8 @@ TEST(Bindings, ThePointerIsReportedWhereThereIsHelp) {
     EXPECT_EQ(described, ReportingPointer(w, wxEVT_ENTER_WINDOW));
     const MainPage* main = w->Main();
     EXPECT_EQ(
-        (std::set<wxWindow*>{main->SaveButton(), main->SaveAndCloseButton(), main->CloseButton()}),
+        (std::set<wxWindow*>{Named<wxButton>(main, "Save"), Named<wxButton>(main, "SaveAndClose"),
+                             Named<wxButton>(main, "Close")}),
         ReportingPointer(w, wxEVT_LEAVE_WINDOW));
     DestroyWindow(w);
 }
@@ -165,7 +166,7 @@ TEST(Frame, WindowIdsRiseByOneInCreationOrder) {
     GameFolder game;
     DravCfg* w = CreateWindow();
     std::vector<int> ids{w->GetId()};
-    const int separator = w->Main()->SetKeysButton()->GetPrevSibling()->GetId();
+    const int separator = Named<wxButton>(w->Main(), "SetKeys")->GetPrevSibling()->GetId();
     std::vector<wxWindow*> pending{w->Main(), w->Keys(), w->Other(), w->Skin()};
     for (wxWindow* page : pending) {
         ids.push_back(page->GetId());
@@ -178,7 +179,48 @@ TEST(Frame, WindowIdsRiseByOneInCreationOrder) {
     for (std::size_t i = 0; i < ids.size(); ++i) {
         EXPECT_EQ(WindowId::Frame + static_cast<int>(i), ids[i]) << "window " << i;
     }
-    EXPECT_EQ(w->Skin()->Preview()->GetId(), ids.back());
+    EXPECT_EQ(Named<wxBitmapButton>(w->Skin(), "Preview")->GetId(), ids.back());
+    DestroyWindow(w);
+}
+
+namespace {
+
+// The page and each window in it with an id, parents before their children, in creation order.
+std::vector<int> IdsOfPage(wxWindow* page) {
+    std::vector<int> ids{page->GetId()};
+    for (wxWindow* child : page->GetChildren()) {
+        for (int id : IdsOfPage(child)) {
+            if (id >= 0) {
+                ids.push_back(id);
+            }
+        }
+    }
+    return ids;
+}
+
+} // namespace
+
+// A page built later takes exactly the ids set aside for it, one for each of its windows. One
+// window more would take the next page's first id (or a timer's), one fewer would leave an id
+// unused: either fails here, whatever the build type.
+TEST(Frame, EachLaterPageMakesAsManyWindowsAsItSetIdsAsideFor) {
+    GameFolder game;
+    DravCfg* w = CreateWindow();
+    const struct {
+        PageId page;
+        int idCount;
+    } pages[] = {{PageId::Keys, KeysPage::IdCount()},
+                 {PageId::Other, OtherPage::IdCount()},
+                 {PageId::Skin, SkinPage::IdCount()}};
+    for (const auto& [id, idCount] : pages) {
+        Page& page = w->PageOf(id);
+        const std::vector<int> ids = IdsOfPage(&page);
+        SCOPED_TRACE("page " + std::to_string(page.GetId()));
+        EXPECT_EQ(static_cast<std::size_t>(idCount), ids.size());
+        for (std::size_t i = 0; i < ids.size(); ++i) {
+            EXPECT_EQ(page.GetId() + static_cast<int>(i), ids[i]) << "window " << i;
+        }
+    }
     DestroyWindow(w);
 }
 

@@ -83,7 +83,7 @@ protected:
 // no control has two texts.
 TEST_F(HoverTest, EachDescribedControlIsDescribedOnceByItsOwnPage) {
     std::set<wxWindow*> described;
-    for (Page* page : w->Pages()) {
+    for (Page* page : AllPages(w)) {
         for (const HelpText& help : page->HelpTexts()) {
             SCOPED_TRACE(help.text);
             EXPECT_EQ(page, help.control->GetParent());
@@ -93,7 +93,7 @@ TEST_F(HoverTest, EachDescribedControlIsDescribedOnceByItsOwnPage) {
     }
     // Every switch and button of a page with a title line has its text, and so has every
     // key's drop-down.
-    for (Page* page : w->Pages()) {
+    for (Page* page : AllPages(w)) {
         if (page->TitleLine() == nullptr) {
             continue;
         }
@@ -111,7 +111,7 @@ TEST_F(HoverTest, EachDescribedControlIsDescribedOnceByItsOwnPage) {
 
 // Each text lands in the title of the page the control really lies on, and nowhere else.
 TEST_F(HoverTest, EnteringADescribedControlShowsItsTextInItsOwnPageTitle) {
-    for (Page* page : w->Pages()) {
+    for (Page* page : AllPages(w)) {
         for (const HelpText& entry : page->HelpTexts()) {
             SCOPED_TRACE(entry.control->GetId());
             ResetTitles();
@@ -145,7 +145,7 @@ TEST_F(HoverTest, TextsAreShownExactly) {
         {main, main->ControlOf("SetLastSkinOnLoad"),
          "Restore the last skin after loading the game (disable it if you start a new game "
          "to avoid mesh deformations))"},
-        {main, main->SelectSkinButton(),
+        {main, Named<wxButton>(main, "SelectSkin"),
          "Select the skin to be used after loading the game (only works if the \"Set last "
          "skin after...\" option is enabled!)"},
         {w->Keys(), w->Keys()->ControlOf("SwapKey"),
@@ -159,7 +159,7 @@ TEST_F(HoverTest, TextsAreShownExactly) {
         {w->Other(), w->Other()->ControlOf("UseFlightCamera"),
          "Use Dravelink's automatic camera while flying.\nIf you disable this, you need to "
          "control the camera manually using the mouse\n\nRecommended = Your choise..."},
-        {w->Other(), w->Other()->CloseButton(), "Close this page without saving"},
+        {w->Other(), Named<wxButton>(w->Other(), "Close"), "Close this page without saving"},
     };
     for (const auto& c : cases) {
         Enter(c.control);
@@ -172,17 +172,20 @@ TEST_F(HoverTest, TextsAreShownExactly) {
 TEST_F(HoverTest, ControlsWithoutADescriptionChangeNothing) {
     const MainPage* main = w->Main();
     for (wxWindow* control :
-         {main->ControlOf("DeadEffectSpeed"), static_cast<wxWindow*>(main->LastSkinBox()),
-          main->LastSkinBox()->GetPrevSibling(),
+         {main->ControlOf("DeadEffectSpeed"),
+          static_cast<wxWindow*>(Named<wxTextCtrl>(main, "LastSkin")),
+          Named<wxTextCtrl>(main, "LastSkin")->GetPrevSibling(),
           main->ControlOf("PossessionMode")->GetPrevSibling(),
           w->Keys()->ControlOf("SwapKey")->GetPrevSibling(),
           w->Keys()->ControlOf("FlightKey")->GetPrevSibling(),
           w->Other()->ControlOf("FlightSpeedMult"), w->Other()->ControlOf("FlightDistGrndDSP"),
-          static_cast<wxWindow*>(main->Banner()), static_cast<wxWindow*>(main->TitleLine()),
-          static_cast<wxWindow*>(w->Skin()->PedTypeChoice()),
-          static_cast<wxWindow*>(w->Skin()->SkinList()),
-          static_cast<wxWindow*>(w->Skin()->Preview()), static_cast<wxWindow*>(w->Skin()->Logo()),
-          static_cast<wxWindow*>(w->Skin()->Heading())}) {
+          static_cast<wxWindow*>(Named<wxStaticBitmap>(main, "Banner")),
+          static_cast<wxWindow*>(main->TitleLine()),
+          static_cast<wxWindow*>(Named<wxChoice>(w->Skin(), "PedType")),
+          static_cast<wxWindow*>(Named<wxListBox>(w->Skin(), "List")),
+          static_cast<wxWindow*>(Named<wxBitmapButton>(w->Skin(), "Preview")),
+          static_cast<wxWindow*>(Named<wxBitmapButton>(w->Skin(), "Logo")),
+          static_cast<wxWindow*>(Named<wxStaticText>(w->Skin(), "Heading"))}) {
         Enter(control);
         EXPECT_EQ(MainTitle + "|" + KeysTitle + "|" + OtherTitle, Titles()) << control->GetId();
         EXPECT_FALSE(w->TitleTimer().IsRunning()) << control->GetId();
@@ -205,8 +208,9 @@ TEST_F(HoverTest, EnteringTheWindowItselfOnlyRestartsTheCount) {
 // Only the main page's three footer buttons report leaving; the others' leave is unbound.
 TEST_F(HoverTest, LeavingAFooterButtonRestartsTheCountWithoutChangingTheText) {
     const MainPage* main = w->Main();
-    for (wxWindow* button : std::initializer_list<wxWindow*>{
-             main->SaveButton(), main->SaveAndCloseButton(), main->CloseButton()}) {
+    for (wxWindow* button : std::initializer_list<wxWindow*>{Named<wxButton>(main, "Save"),
+                                                             Named<wxButton>(main, "SaveAndClose"),
+                                                             Named<wxButton>(main, "Close")}) {
         const int id = button->GetId();
         Enter(main->ControlOf("EnableMod"));
         const wxString shown = Titles();
@@ -219,9 +223,9 @@ TEST_F(HoverTest, LeavingAFooterButtonRestartsTheCountWithoutChangingTheText) {
         ExpectTimerRestartedFor4s();
         EXPECT_EQ(std::vector<unsigned>{10}, seams.pauses) << id;
     }
-    for (wxWindow* control :
-         std::initializer_list<wxWindow*>{main->ControlOf("EnableMod"), main->CreditsButton(),
-                                          w->Keys()->SaveButton(), w->Other()->CloseButton()}) {
+    for (wxWindow* control : std::initializer_list<wxWindow*>{
+             main->ControlOf("EnableMod"), Named<wxButton>(main, "Credits"),
+             Named<wxButton>(w->Keys(), "Save"), Named<wxButton>(w->Other(), "Close")}) {
         const int id = control->GetId();
         w->TitleTimer().Stop();
         seams.pauses.clear();
@@ -241,14 +245,13 @@ TEST_F(HoverTest, TitleComesBackWhenTheTimerFires) {
 // A later hover replaces the presentation message and its shorter count.
 TEST_F(HoverTest, LastRestartWins) {
     w->RestartTitleTimer(3500);
-    Enter(w->Main()->MoreButton());
+    Enter(Named<wxButton>(w->Main(), "More"));
     EXPECT_EQ("More Options", w->Main()->TitleLine()->GetLabel());
     ExpectTimerRestartedFor4s();
 }
 
 // The real timer, run by the event loop, hands over to the title restore.
 TEST_F(HoverTest, RealTimerRestoresTheTitleOfTheShownPage) {
-    Enter(w->Main()->SaveAndCloseButton());
-    EXPECT_TRUE(RunUntil([this] { return !w->TitleTimer().IsRunning(); }, 8000));
-    EXPECT_TRUE(RunUntil([this] { return w->Main()->TitleLine()->GetLabel() == MainTitle; }));
+    Enter(Named<wxButton>(w->Main(), "SaveAndClose"));
+    EXPECT_TRUE(RunUntil([this] { return w->Main()->TitleLine()->GetLabel() == MainTitle; }, 8000));
 }

@@ -78,7 +78,8 @@ protected:
 
     ::testing::AssertionResult PreviewShows(int pictureNumber) const {
         const std::string name = FormatSkinPictureName(pictureNumber);
-        const wxImage shown = w->Skin()->Preview()->GetBitmap().ConvertToImage();
+        const wxImage shown =
+            Named<wxBitmapButton>(w->Skin(), "Preview")->GetBitmap().ConvertToImage();
         const wxImage expected = LoadPngResource(name).ConvertToImage();
         if (shown.IsOk() && expected.IsOk() && shown.GetSize() == expected.GetSize() &&
             std::memcmp(shown.GetData(), expected.GetData(),
@@ -102,16 +103,14 @@ TEST_P(CarriedLanguageTest, TheWindowAndTheToolkitSpeakIt) {
     EXPECT_EQ(GetParam().name, language);
     EXPECT_NE(wxNOT_FOUND, CarriedLanguages().Index(GetParam().name));
     // Texts of every page come from the catalogue, not as written.
-    EXPECT_NE("Set Keys", w->Main()->SetKeysButton()->GetLabel());
-    EXPECT_EQ(wxGetTranslation("Set Keys"), w->Main()->SetKeysButton()->GetLabel());
-    EXPECT_NE("Save and Close", w->Keys()->SaveAndCloseButton()->GetLabel());
-    EXPECT_NE("Nude Girlfriends", w->Skin()->PedTypeChoice()->GetString(3));
-    EXPECT_NE("Sprint",
-              w->Keys()
-                  ->ControlFor<wxChoice>("FlightKey")
-                  ->GetString(w->Keys()->ControlFor<wxChoice>("FlightKey")->GetSelection()));
+    EXPECT_NE("Set Keys", Named<wxButton>(w->Main(), "SetKeys")->GetLabel());
+    EXPECT_EQ(wxGetTranslation("Set Keys"), Named<wxButton>(w->Main(), "SetKeys")->GetLabel());
+    EXPECT_NE("Save and Close", Named<wxButton>(w->Keys(), "SaveAndClose")->GetLabel());
+    EXPECT_NE("Nude Girlfriends", Named<wxChoice>(w->Skin(), "PedType")->GetString(3));
+    const wxChoice* flightKey = ControlFor<wxChoice>(w->Keys(), "FlightKey");
+    EXPECT_NE("Sprint", flightKey->GetString(flightKey->GetSelection()));
     // A text the toolkit's catalogue words as well keeps the program's own wording.
-    EXPECT_EQ("...", w->Main()->SelectSkinButton()->GetLabel());
+    EXPECT_EQ("...", Named<wxButton>(w->Main(), "SelectSkin")->GetLabel());
     // The captions of the boxes, the error box's being the toolkit's own text.
     EXPECT_NE("Fatal Error", wxGetTranslation("Fatal Error"));
     EXPECT_NE("%s Error", wxGetTranslation("%s Error"));
@@ -123,7 +122,7 @@ TEST_P(CarriedLanguageTest, TheWindowAndTheToolkitSpeakIt) {
 }
 
 TEST_P(CarriedLanguageTest, TheSkinListFollowsThePedTypeByPosition) {
-    Click(w->Main()->SelectSkinButton());
+    Click(Named<wxButton>(w->Main(), "SelectSkin"));
     const struct {
         int type;
         int position;
@@ -138,22 +137,22 @@ TEST_P(CarriedLanguageTest, TheSkinListFollowsThePedTypeByPosition) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
         if (!w->Skin()->IsShown()) {
-            Click(w->Main()->SelectSkinButton());
+            Click(Named<wxButton>(w->Main(), "SelectSkin"));
         }
-        w->Skin()->PedTypeChoice()->SetSelection(c.type);
-        wxCommandEvent choice(wxEVT_CHOICE, w->Skin()->PedTypeChoice()->GetId());
+        Named<wxChoice>(w->Skin(), "PedType")->SetSelection(c.type);
+        wxCommandEvent choice(wxEVT_CHOICE, Named<wxChoice>(w->Skin(), "PedType")->GetId());
         choice.SetInt(c.type);
-        choice.SetEventObject(w->Skin()->PedTypeChoice());
-        w->Skin()->PedTypeChoice()->GetEventHandler()->ProcessEvent(choice);
+        choice.SetEventObject(Named<wxChoice>(w->Skin(), "PedType"));
+        Named<wxChoice>(w->Skin(), "PedType")->GetEventHandler()->ProcessEvent(choice);
 
-        w->Skin()->SkinList()->SetSelection(c.position);
-        wxCommandEvent select(wxEVT_LISTBOX, w->Skin()->SkinList()->GetId());
+        Named<wxListBox>(w->Skin(), "List")->SetSelection(c.position);
+        wxCommandEvent select(wxEVT_LISTBOX, Named<wxListBox>(w->Skin(), "List")->GetId());
         select.SetInt(c.position);
-        select.SetEventObject(w->Skin()->SkinList());
-        w->Skin()->SkinList()->GetEventHandler()->ProcessEvent(select);
+        select.SetEventObject(Named<wxListBox>(w->Skin(), "List"));
+        Named<wxListBox>(w->Skin(), "List")->GetEventHandler()->ProcessEvent(select);
         EXPECT_TRUE(PreviewShows(c.picture));
 
-        Click(w->Skin()->Preview());
+        Click(Named<wxBitmapButton>(w->Skin(), "Preview"));
         EXPECT_EQ(c.lastSkin, w->Settings().Record().LastSkin);
         EXPECT_EQ(c.lastSPSkin, w->Settings().Record().LastSPSkin);
     }
@@ -168,9 +167,10 @@ std::vector<int> VisitEveryPage(DravCfg* w) {
         wxWindow* close;
     } pages[] = {
         {nullptr, w->Main(), nullptr},
-        {w->Main()->SetKeysButton(), w->Keys(), w->Keys()->CloseButton()},
-        {w->Main()->MoreButton(), w->Other(), w->Other()->CloseButton()},
-        {w->Main()->SelectSkinButton(), w->Skin(), w->Skin()->Logo()},
+        {Named<wxButton>(w->Main(), "SetKeys"), w->Keys(), Named<wxButton>(w->Keys(), "Close")},
+        {Named<wxButton>(w->Main(), "More"), w->Other(), Named<wxButton>(w->Other(), "Close")},
+        {Named<wxButton>(w->Main(), "SelectSkin"), w->Skin(),
+         Named<wxBitmapButton>(w->Skin(), "Logo")},
     };
     std::vector<int> widths;
     for (const auto& p : pages) {
@@ -223,9 +223,9 @@ void SelectAllWithKeyboard(wxSpinCtrlDouble* spin, wxUIActionSimulator& keyboard
 // Typed with the real keyboard into a flight field: a point and a comma both enter the field's
 // own mark and give the value, and the committed text has a point.
 TEST_P(LanguageTest, SpinFieldsTakeEitherDecimalMark) {
-    Click(w->Main()->MoreButton());
+    Click(Named<wxButton>(w->Main(), "More"));
     ASSERT_TRUE(w->Other()->IsShown());
-    wxSpinCtrlDouble* spin = w->Other()->ControlFor<wxSpinCtrlDouble>("FlightSpeedMult");
+    wxSpinCtrlDouble* spin = ControlFor<wxSpinCtrlDouble>(w->Other(), "FlightSpeedMult");
     const wxString mark(wxNumberFormatter::GetDecimalSeparator());
     const struct {
         const char* typed;
@@ -246,7 +246,7 @@ TEST_P(LanguageTest, SpinFieldsTakeEitherDecimalMark) {
             << "value " << spin->GetValue();
         EXPECT_NE(wxNOT_FOUND, spin->GetTextValue().Find(mark)) << spin->GetTextValue();
     }
-    Click(w->Other()->SaveAndCloseButton());
+    Click(Named<wxButton>(w->Other(), "SaveAndClose"));
     EXPECT_EQ("4.7", w->Settings().Record().FlightSpeedMult);
 }
 
@@ -254,9 +254,9 @@ TEST_P(LanguageTest, SpinFieldsTakeEitherDecimalMark) {
 // with a comma, gives its value (where the mark is a comma, a pasted point is not taken as a
 // thousands separator: "7.5" is not 75).
 TEST_P(LanguageTest, SpinFieldsTakePastedNumbersWithEitherMark) {
-    Click(w->Main()->MoreButton());
+    Click(Named<wxButton>(w->Main(), "More"));
     ASSERT_TRUE(w->Other()->IsShown());
-    wxSpinCtrlDouble* spin = w->Other()->ControlFor<wxSpinCtrlDouble>("FlightSpeedMult");
+    wxSpinCtrlDouble* spin = ControlFor<wxSpinCtrlDouble>(w->Other(), "FlightSpeedMult");
     const wxString mark(wxNumberFormatter::GetDecimalSeparator());
     const struct {
         const char* pasted;

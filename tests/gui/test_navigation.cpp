@@ -66,7 +66,7 @@ protected:
 
     std::vector<wxPanel*> ShownPages() const {
         std::vector<wxPanel*> shown;
-        for (wxPanel* page : w->Pages()) {
+        for (wxPanel* page : AllPages(w)) {
             if (page->IsShown()) {
                 shown.push_back(page);
             }
@@ -121,12 +121,10 @@ protected:
         for (wxSpinCtrlDouble* s : ControlsOf<wxSpinCtrlDouble>(w->Other())) {
             s->SetValue(s->GetValue() - 0.5);
         }
-        w->Other()
-            ->ControlFor<wxCheckBox>("UseFlightCamera")
-            ->SetValue(!w->Other()->ControlFor<wxCheckBox>("UseFlightCamera")->GetValue());
-        w->Other()
-            ->ControlFor<wxCheckBox>("PedMode18Plus")
-            ->SetValue(!w->Other()->ControlFor<wxCheckBox>("PedMode18Plus")->GetValue());
+        ControlFor<wxCheckBox>(w->Other(), "UseFlightCamera")
+            ->SetValue(!ControlFor<wxCheckBox>(w->Other(), "UseFlightCamera")->GetValue());
+        ControlFor<wxCheckBox>(w->Other(), "PedMode18Plus")
+            ->SetValue(!ControlFor<wxCheckBox>(w->Other(), "PedMode18Plus")->GetValue());
     }
 
     SeamRecorder seams;
@@ -158,14 +156,14 @@ TEST_F(NavigationTest, EachPageOpensAtItsSizeAndItsCloseButtonLeadsBack) {
 
 TEST_F(NavigationTest, SkinPageShowsItsListAndPreviewOnlyWhileOpen) {
     Start("[Main]\r\nLastSkin=0\r\n");
-    EXPECT_FALSE(w->Skin()->SkinList()->IsShown());
-    EXPECT_FALSE(w->Skin()->Preview()->IsShown());
-    Click(w->Main()->SelectSkinButton());
-    EXPECT_TRUE(w->Skin()->SkinList()->IsShown());
-    EXPECT_TRUE(w->Skin()->Preview()->IsShown());
-    Click(w->Skin()->Logo());
-    EXPECT_FALSE(w->Skin()->SkinList()->IsShown());
-    EXPECT_FALSE(w->Skin()->Preview()->IsShown());
+    EXPECT_FALSE(Named<wxListBox>(w->Skin(), "List")->IsShown());
+    EXPECT_FALSE(Named<wxBitmapButton>(w->Skin(), "Preview")->IsShown());
+    Click(Named<wxButton>(w->Main(), "SelectSkin"));
+    EXPECT_TRUE(Named<wxListBox>(w->Skin(), "List")->IsShown());
+    EXPECT_TRUE(Named<wxBitmapButton>(w->Skin(), "Preview")->IsShown());
+    Click(Named<wxBitmapButton>(w->Skin(), "Logo"));
+    EXPECT_FALSE(Named<wxListBox>(w->Skin(), "List")->IsShown());
+    EXPECT_FALSE(Named<wxBitmapButton>(w->Skin(), "Preview")->IsShown());
 }
 
 // With "Player (CJ)" chosen the page shows the player's picture, even when the selector has
@@ -178,26 +176,28 @@ TEST_F(NavigationTest, SkinPageShowsThePlayerPictureForThePlayerChoice) {
         return std::string(reinterpret_cast<const char*>(image.GetData()),
                            std::size_t(image.GetWidth()) * image.GetHeight() * 3);
     };
-    ASSERT_TRUE(pixels(PlaceholderBitmap()) == pixels(w->Skin()->Preview()->GetBitmapLabel()));
+    ASSERT_TRUE(pixels(PlaceholderBitmap()) ==
+                pixels(Named<wxBitmapButton>(w->Skin(), "Preview")->GetBitmapLabel()));
     const EmbeddedResource player = FindEmbeddedResource("SKIN000");
     wxMemoryInputStream stream(player.data, player.size);
     const wxImage playerPicture(stream, wxBITMAP_TYPE_PNG);
-    Click(w->Main()->SelectSkinButton());
-    EXPECT_TRUE(pixels(wxBitmap(playerPicture)) == pixels(w->Skin()->Preview()->GetBitmapLabel()))
+    Click(Named<wxButton>(w->Main(), "SelectSkin"));
+    EXPECT_TRUE(pixels(wxBitmap(playerPicture)) ==
+                pixels(Named<wxBitmapButton>(w->Skin(), "Preview")->GetBitmapLabel()))
         << "the preview does not show SKIN000";
 }
 
 TEST_F(NavigationTest, CancellingTheSkinPageRestoresTheSelectorButNotLastSkinId) {
     Start(); // LastSkin 9, "9 [BFORI]"
-    const wxString lastSkinText = w->Main()->LastSkinBox()->GetValue();
+    const wxString lastSkinText = Named<wxTextCtrl>(w->Main(), "LastSkin")->GetValue();
     EXPECT_EQ("9 [BFORI]", lastSkinText);
-    Click(w->Main()->SelectSkinButton());
-    Choose(w->Skin()->PedTypeChoice(), 2); // "Special"
-    w->Skin()->SkinList()->SetSelection(5);
-    Click(w->Skin()->Logo());
-    EXPECT_EQ(1, w->Skin()->PedTypeChoice()->GetSelection());
-    EXPECT_EQ("9 [BFORI]", w->Skin()->SkinList()->GetStringSelection());
-    EXPECT_EQ(lastSkinText, w->Main()->LastSkinBox()->GetValue());
+    Click(Named<wxButton>(w->Main(), "SelectSkin"));
+    Choose(Named<wxChoice>(w->Skin(), "PedType"), 2); // "Special"
+    Named<wxListBox>(w->Skin(), "List")->SetSelection(5);
+    Click(Named<wxBitmapButton>(w->Skin(), "Logo"));
+    EXPECT_EQ(1, Named<wxChoice>(w->Skin(), "PedType")->GetSelection());
+    EXPECT_EQ("9 [BFORI]", Named<wxListBox>(w->Skin(), "List")->GetStringSelection());
+    EXPECT_EQ(lastSkinText, Named<wxTextCtrl>(w->Main(), "LastSkin")->GetValue());
     EXPECT_EQ(9, w->Settings().Record().LastSkin);
     ExpectOnPage(w->Main(), {600, 385});
 }
@@ -207,20 +207,20 @@ TEST_F(NavigationTest, CloseOnTheKeysPageDiscardsItsEdits) {
     const std::vector<int> loaded{9, 6, 5, 9, 9, 1, 2, 8};
     ASSERT_EQ(loaded, KeyChoices());
 
-    Click(w->Main()->SetKeysButton());
+    Click(Named<wxButton>(w->Main(), "SetKeys"));
     ChangeKeysPage();
-    Click(w->Keys()->CloseButton());
+    Click(Named<wxButton>(w->Keys(), "Close"));
     EXPECT_EQ(loaded, KeyChoices());
     EXPECT_EQ(9, w->Settings().Record().SwapKey);
 
     // After a commit, "Close" brings back the committed positions, not the loaded ones.
-    Click(w->Main()->SetKeysButton());
+    Click(Named<wxButton>(w->Main(), "SetKeys"));
     ChangeKeysPage();
     const std::vector<int> committed = KeyChoices();
-    Click(w->Keys()->SaveAndCloseButton());
-    Click(w->Main()->SetKeysButton());
+    Click(Named<wxButton>(w->Keys(), "SaveAndClose"));
+    Click(Named<wxButton>(w->Main(), "SetKeys"));
     ChangeKeysPage();
-    Click(w->Keys()->CloseButton());
+    Click(Named<wxButton>(w->Keys(), "Close"));
     EXPECT_EQ(committed, KeyChoices());
     EXPECT_EQ(SettingsText(), game.readSettings());
 }
@@ -230,34 +230,34 @@ TEST_F(NavigationTest, CloseOnTheOtherOptionsPageDiscardsItsEdits) {
     const std::vector<double> loaded{2.0, 12.0, 5.0, 100.0, -4.0};
     ASSERT_EQ(loaded, FlightValues());
 
-    Click(w->Main()->MoreButton());
+    Click(Named<wxButton>(w->Main(), "More"));
     ChangeOtherPage();
-    Click(w->Other()->CloseButton());
+    Click(Named<wxButton>(w->Other(), "Close"));
     EXPECT_EQ(loaded, FlightValues());
-    EXPECT_TRUE(w->Other()->ControlFor<wxCheckBox>("UseFlightCamera")->GetValue());
-    EXPECT_FALSE(w->Other()->ControlFor<wxCheckBox>("PedMode18Plus")->GetValue());
+    EXPECT_TRUE(ControlFor<wxCheckBox>(w->Other(), "UseFlightCamera")->GetValue());
+    EXPECT_FALSE(ControlFor<wxCheckBox>(w->Other(), "PedMode18Plus")->GetValue());
 
-    Click(w->Main()->MoreButton());
+    Click(Named<wxButton>(w->Main(), "More"));
     ChangeOtherPage();
     const std::vector<double> committed = FlightValues();
-    Click(w->Other()->SaveAndCloseButton());
-    Click(w->Main()->MoreButton());
+    Click(Named<wxButton>(w->Other(), "SaveAndClose"));
+    Click(Named<wxButton>(w->Main(), "More"));
     ChangeOtherPage();
-    Click(w->Other()->CloseButton());
+    Click(Named<wxButton>(w->Other(), "Close"));
     EXPECT_EQ(committed, FlightValues());
-    EXPECT_FALSE(w->Other()->ControlFor<wxCheckBox>("UseFlightCamera")->GetValue());
-    EXPECT_TRUE(w->Other()->ControlFor<wxCheckBox>("PedMode18Plus")->GetValue());
+    EXPECT_FALSE(ControlFor<wxCheckBox>(w->Other(), "UseFlightCamera")->GetValue());
+    EXPECT_TRUE(ControlFor<wxCheckBox>(w->Other(), "PedMode18Plus")->GetValue());
     EXPECT_EQ(SettingsText(), game.readSettings());
 }
 
 // A committed text that is no number reads as 0.0, which the field clamps into its range.
 TEST_F(NavigationTest, CloseClampsACommittedFlightTextThatIsNoNumber) {
     Start(SettingsText("fast"));
-    EXPECT_EQ(1.0, w->Other()->ControlFor<wxSpinCtrlDouble>("FlightSpeedMult")->GetValue());
-    Click(w->Main()->MoreButton());
-    w->Other()->ControlFor<wxSpinCtrlDouble>("FlightSpeedMult")->SetValue(50.0);
-    Click(w->Other()->CloseButton());
-    EXPECT_EQ(1.0, w->Other()->ControlFor<wxSpinCtrlDouble>("FlightSpeedMult")->GetValue());
+    EXPECT_EQ(1.0, ControlFor<wxSpinCtrlDouble>(w->Other(), "FlightSpeedMult")->GetValue());
+    Click(Named<wxButton>(w->Main(), "More"));
+    ControlFor<wxSpinCtrlDouble>(w->Other(), "FlightSpeedMult")->SetValue(50.0);
+    Click(Named<wxButton>(w->Other(), "Close"));
+    EXPECT_EQ(1.0, ControlFor<wxSpinCtrlDouble>(w->Other(), "FlightSpeedMult")->GetValue());
     EXPECT_EQ("fast", w->Settings().Record().FlightSpeedMult);
 }
 
@@ -276,7 +276,8 @@ TEST_F(NavigationTest, LeavingAPagePutsItsTitlesBack) {
     };
     for (const Row& row : rows) {
         auto* page = static_cast<ListPage*>(&w->PageOf(row.page));
-        wxButton* leave = row.saveAndClose ? page->SaveAndCloseButton() : page->CloseButton();
+        wxButton* leave = row.saveAndClose ? Named<wxButton>(page, "SaveAndClose")
+                                           : Named<wxButton>(page, "Close");
         SCOPED_TRACE(leave->GetId());
         Click(OpenerOf(w, row.page));
         w->Main()->TitleLine()->SetLabel("hover text");
@@ -289,8 +290,8 @@ TEST_F(NavigationTest, LeavingAPagePutsItsTitlesBack) {
 
 TEST_F(NavigationTest, CloseOnTheMainPageEndsWithoutSavingOrAsking) {
     Start();
-    w->Main()->ControlFor<wxCheckBox>("EnableMod")->SetValue(false);
-    Click(w->Main()->CloseButton());
+    ControlFor<wxCheckBox>(w->Main(), "EnableMod")->SetValue(false);
+    Click(Named<wxButton>(w->Main(), "Close"));
     EXPECT_FALSE(w->IsShown());
     EXPECT_TRUE(RunUntil([] { return wxTopLevelWindows.empty(); }));
     w = nullptr;
@@ -324,9 +325,10 @@ TEST_F(NavigationTest, TitleTimerRestoresOnlyTheVisiblePagesTitle) {
         EXPECT_EQ(row.other, w->Other()->TitleLine()->GetLabel());
         EXPECT_FALSE(w->TitleTimer().IsRunning());
         if (row.page != PageId::Main) {
-            Click(w->Keys()->IsShown()    ? w->Keys()->CloseButton()
-                  : w->Other()->IsShown() ? static_cast<wxWindow*>(w->Other()->CloseButton())
-                                          : w->Skin()->Logo());
+            Click(w->Keys()->IsShown() ? Named<wxButton>(w->Keys(), "Close")
+                  : w->Other()->IsShown()
+                      ? static_cast<wxWindow*>(Named<wxButton>(w->Other(), "Close"))
+                      : Named<wxBitmapButton>(w->Skin(), "Logo"));
         }
     }
 }
@@ -336,12 +338,12 @@ TEST_F(NavigationTest, TitleTimerRestoresOnlyTheVisiblePagesTitle) {
 TEST_F(NavigationTest, RightClicksOnTheBannerTogglePresentation) {
     Start("[Main]\r\nEnableModPresentation=1\r\n");
     ASSERT_TRUE(w->Settings().Record().EnableModPresentation);
-    SendMouse(w->Main()->Banner(), wxEVT_RIGHT_DOWN);
+    SendMouse(Named<wxStaticBitmap>(w->Main(), "Banner"), wxEVT_RIGHT_DOWN);
     EXPECT_FALSE(w->Settings().Record().EnableModPresentation);
     EXPECT_EQ("Mod Presentation Disabled", w->Main()->TitleLine()->GetLabel());
     EXPECT_TRUE(w->TitleTimer().IsRunning());
 
-    SendMouse(w->Main()->Banner(), wxEVT_RIGHT_DOWN);
+    SendMouse(Named<wxStaticBitmap>(w->Main(), "Banner"), wxEVT_RIGHT_DOWN);
     EXPECT_TRUE(w->Settings().Record().EnableModPresentation);
     EXPECT_EQ("Mod Presentation Enabled", w->Main()->TitleLine()->GetLabel());
     EXPECT_TRUE(w->TitleTimer().IsRunning());
@@ -349,7 +351,7 @@ TEST_F(NavigationTest, RightClicksOnTheBannerTogglePresentation) {
     EXPECT_EQ(3500, w->TitleTimer().GetInterval());
 
     // The real timer, once.
-    EXPECT_TRUE(RunUntil([this] { return !w->TitleTimer().IsRunning(); }, 10000));
-    EXPECT_EQ(MainTitle, w->Main()->TitleLine()->GetLabel());
+    EXPECT_TRUE(
+        RunUntil([this] { return w->Main()->TitleLine()->GetLabel() == MainTitle; }, 10000));
     EXPECT_EQ(KeysTitle, w->Keys()->TitleLine()->GetLabel());
 }

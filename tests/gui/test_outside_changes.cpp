@@ -88,10 +88,10 @@ protected:
         w = CreateShownWindow();
     }
     bool Ticked(Page* page, const char* key) const {
-        return page->ControlFor<wxCheckBox>(key)->GetValue();
+        return ControlFor<wxCheckBox>(page, key)->GetValue();
     }
     int Selection(Page* page, const char* key) const {
-        return page->ControlFor<wxChoice>(key)->GetSelection();
+        return ControlFor<wxChoice>(page, key)->GetSelection();
     }
     // Lets the event loop run until the other program has ended, checking at every turn that
     // the window shows nothing of a half-written file: these settings are off in every whole
@@ -127,9 +127,9 @@ const Lines OffAtStart = {{"EnableDeadEffect=1", "EnableDeadEffect=0"},
 TEST_F(OutsideChangesTest, UntouchedSettingsFollowPendingEditsStayAndASaveWritesBoth) {
     Start(DefaultWith(OffAtStart));
     ASSERT_TRUE(w->Watch().UsesSystemWatch());
-    RealClick(w->Main()->ControlFor<wxCheckBox>("UseGamepad"));
+    RealClick(ControlFor<wxCheckBox>(w->Main(), "UseGamepad"));
     ASSERT_TRUE(RunUntil([this] { return Ticked(w->Main(), "UseGamepad"); }));
-    Choose(w->Main()->ControlFor<wxChoice>("PossessionMode"), 2);
+    Choose(ControlFor<wxChoice>(w->Main(), "PossessionMode"), 2);
 
     OtherProgram other(game.settingsFile(),
                        {"Main.SwapMode=0", "Main.PossessionMode=1", "KeySetting.FlightKey=14",
@@ -160,7 +160,7 @@ TEST_F(OutsideChangesTest, UntouchedSettingsFollowPendingEditsStayAndASaveWrites
     // The save writes the user's edits and the other program's values; the file's own change
     // that the save causes is no other program's.
     const int looks = w->Watch().Looks();
-    Click(w->Main()->SaveButton());
+    Click(Named<wxButton>(w->Main(), "Save"));
     EXPECT_EQ(DefaultWith(OffAtStart + theirs +
                           Lines{{"UseGamepad=0", "UseGamepad=1"},
                                 {"PossessionMode=1", "PossessionMode=2"}}),
@@ -177,9 +177,9 @@ TEST_F(OutsideChangesTest, UntouchedSettingsFollowPendingEditsStayAndASaveWrites
 // then keeps the edit, and a save writes it beside the other program's.
 TEST_F(OutsideChangesTest, AnEditOnTheKeysPageNotYetKeptStays) {
     Start(DefaultWith(OffAtStart));
-    Click(w->Main()->SetKeysButton());
+    Click(Named<wxButton>(w->Main(), "SetKeys"));
     ASSERT_TRUE(w->Keys()->IsShown());
-    Choose(w->Keys()->ControlFor<wxChoice>("FlightKey"), 7); // "Jump", code 14
+    Choose(ControlFor<wxChoice>(w->Keys(), "FlightKey"), 7); // "Jump", code 14
 
     OtherProgram other(game.settingsFile(),
                        {"KeySetting.FlightKey=18", "KeySetting.CJkey=14", "Main.SwapMode=0"});
@@ -189,8 +189,8 @@ TEST_F(OutsideChangesTest, AnEditOnTheKeysPageNotYetKeptStays) {
     EXPECT_EQ(10, w->Settings().Record().FlightKey) << "the record holds the file's \"Crouch\"";
     EXPECT_EQ(Updated, w->Keys()->TitleLine()->GetLabel());
 
-    Click(w->Keys()->SaveAndCloseButton());
-    Click(w->Main()->SaveButton());
+    Click(Named<wxButton>(w->Keys(), "SaveAndClose"));
+    Click(Named<wxButton>(w->Main(), "Save"));
     EXPECT_EQ(DefaultWith(OffAtStart + Lines{{"SwapMode=1", "SwapMode=0"},
                                              {"CJkey=10", "CJkey=14"},
                                              {"FlightKey=16", "FlightKey=14"}}),
@@ -200,13 +200,13 @@ TEST_F(OutsideChangesTest, AnEditOnTheKeysPageNotYetKeptStays) {
 // "Close" on the keys page drops the edit: the choice then shows the other program's value.
 TEST_F(OutsideChangesTest, CloseAfterwardsShowsTheOtherProgramsValue) {
     Start(DefaultWith(OffAtStart));
-    Click(w->Main()->SetKeysButton());
-    Choose(w->Keys()->ControlFor<wxChoice>("FlightKey"), 7);
+    Click(Named<wxButton>(w->Main(), "SetKeys"));
+    Choose(ControlFor<wxChoice>(w->Keys(), "FlightKey"), 7);
     OtherProgram other(game.settingsFile(), {"KeySetting.FlightKey=18"});
     RunWhileWriting(other);
     ASSERT_TRUE(RunUntil([this] { return w->Settings().Record().FlightKey == 10; }, FollowMs));
     EXPECT_EQ(7, Selection(w->Keys(), "FlightKey"));
-    Click(w->Keys()->CloseButton());
+    Click(Named<wxButton>(w->Keys(), "Close"));
     EXPECT_EQ(10, Selection(w->Keys(), "FlightKey"));
 }
 
@@ -221,7 +221,7 @@ TEST_F(OutsideChangesTest, AFileDeletedIsToldAndTheNextSaveWritesItAnew) {
     EXPECT_FALSE(Ticked(w->Main(), "SwapMode"));
     EXPECT_FALSE(w->Settings().Record().SwapMode);
 
-    Click(w->Main()->SaveButton());
+    Click(Named<wxButton>(w->Main(), "Save"));
     const ini::Snapshot written = ini::Snapshot::FromText(game.readSettings());
     ModSettingsRecord shown = w->Settings().Record();
     w->Main()->CommitTo(shown);

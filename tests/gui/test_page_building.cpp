@@ -6,6 +6,7 @@
 #include <wx/button.h>
 #include <wx/msgdlg.h>
 #include <wx/choice.h>
+#include <wx/listbox.h>
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -100,7 +101,7 @@ TEST_F(PageBuildingTest, OnlyTheMainPageIsBuiltUntilAnotherIsOpened) {
 // window's children, as pages built one after the other.
 TEST_F(PageBuildingTest, PagesOpenedInAnyOrderTakeTheIdsOfTheirPlace) {
     DravCfg* inOrder = CreateWindow();
-    inOrder->Pages();
+    AllPages(inOrder); // builds every page
     const std::vector<int> expected = WindowIds(inOrder);
     DestroyWindow(inOrder);
 
@@ -119,7 +120,7 @@ TEST_F(PageBuildingTest, APageBuiltLaterShowsTheFileAsLoadedAndChangedSince) {
                                     {"FlightKey=16", "FlightKey=14"},
                                     {"FlightSpeedMult=2.0", "FlightSpeedMult=3.5"}}));
     w = CreateShownWindow();
-    const wxString loadedSkin = w->Main()->LastSkinBox()->GetValue();
+    const wxString loadedSkin = Named<wxTextCtrl>(w->Main(), "LastSkin")->GetValue();
     EXPECT_NE("0 [PLAYER]", loadedSkin);
 
     game.writeSettings(DefaultWith({{"LastSkin=0", "LastSkin=9"},
@@ -127,18 +128,18 @@ TEST_F(PageBuildingTest, APageBuiltLaterShowsTheFileAsLoadedAndChangedSince) {
                                     {"FlightSpeedMult=2.0", "FlightSpeedMult=3.5"}}));
     ASSERT_TRUE(RunUntil(
         [&] { return w->Main()->TitleLine()->GetLabel() == "Settings Updated from the Game!"; }));
-    const wxString changedSkin = w->Main()->LastSkinBox()->GetValue();
+    const wxString changedSkin = Named<wxTextCtrl>(w->Main(), "LastSkin")->GetValue();
     EXPECT_NE(loadedSkin, changedSkin);
 
     Open(PageId::Keys);
-    EXPECT_EQ(8, w->Keys()->ControlFor<wxChoice>("FlightKey")->GetSelection()); // code 15
+    EXPECT_EQ(8, ControlFor<wxChoice>(w->Keys(), "FlightKey")->GetSelection()); // code 15
     Leave(PageId::Keys);
     Open(PageId::Other);
-    EXPECT_EQ(3.5, w->Other()->ControlFor<wxSpinCtrlDouble>("FlightSpeedMult")->GetValue());
+    EXPECT_EQ(3.5, ControlFor<wxSpinCtrlDouble>(w->Other(), "FlightSpeedMult")->GetValue());
     Leave(PageId::Other);
     Open(PageId::Skin);
-    EXPECT_EQ(changedSkin, w->Skin()->SelectedSkinText());
-    EXPECT_EQ(changedSkin, w->Main()->LastSkinBox()->GetValue());
+    EXPECT_EQ(changedSkin, Named<wxListBox>(w->Skin(), "List")->GetStringSelection());
+    EXPECT_EQ(changedSkin, Named<wxTextCtrl>(w->Main(), "LastSkin")->GetValue());
 }
 
 // Without a file at start the pages keep their initial values; a file the game makes later
@@ -152,10 +153,10 @@ TEST_F(PageBuildingTest, WithoutAFileAtStartAPageBuiltLaterShowsOnlyWhatTheGameW
 
     Open(PageId::Other);
     // Named by the file, so set from it: its default, not the page's initial 10.0.
-    EXPECT_EQ(12.0, w->Other()->ControlFor<wxSpinCtrlDouble>("FlightDirectionLimit")->GetValue());
+    EXPECT_EQ(12.0, ControlFor<wxSpinCtrlDouble>(w->Other(), "FlightDirectionLimit")->GetValue());
     Leave(PageId::Other);
     Open(PageId::Keys);
-    EXPECT_EQ(8, w->Keys()->ControlFor<wxChoice>("FlightKey")->GetSelection());
+    EXPECT_EQ(8, ControlFor<wxChoice>(w->Keys(), "FlightKey")->GetSelection());
 }
 
 // A page opened for the first time has the keyboard focus where a later opening puts it: on
@@ -164,11 +165,11 @@ TEST_F(PageBuildingTest, AFirstOpeningPutsTheFocusWhereALaterOneDoes) {
     w = CreateShownWindow();
     for (PageId page : LaterPages) {
         Open(page);
-        RunFor(200);
+        ASSERT_TRUE(RunUntilIdle());
         const void* first = FocusedWidget(w);
         Leave(page);
         Open(page);
-        RunFor(200);
+        EXPECT_TRUE(RunUntil([&] { return FocusedWidget(w) == first; }));
         EXPECT_NE(nullptr, first) << static_cast<int>(page);
         EXPECT_EQ(FocusedWidget(w), first) << static_cast<int>(page);
         Leave(page);

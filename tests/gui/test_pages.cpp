@@ -70,7 +70,7 @@ TEST_F(Pages, EveryWindowHasItsColourAndIsShownWithItsPage) {
     }
     ASSERT_NE(nullptr, firstBoxEdge);
     const wxColour white(255, 255, 255);
-    for (Page* page : window->Pages()) {
+    for (Page* page : AllPages(window)) {
         EXPECT_EQ(window, page->GetParent());
         for (wxWindow* control : page->GetChildren()) {
             SCOPED_TRACE(std::to_string(control->GetId()) + " " + Text(control).utf8_string());
@@ -78,14 +78,15 @@ TEST_F(Pages, EveryWindowHasItsColourAndIsShownWithItsPage) {
                 control->IsKindOf(wxCLASSINFO(wxCheckBox)) || control == firstBoxEdge) {
                 EXPECT_EQ(white, control->GetForegroundColour());
             }
-            EXPECT_EQ(control != window->Skin()->SkinList() && control != window->Skin()->Preview(),
+            EXPECT_EQ(control != Named<wxListBox>(window->Skin(), "List") &&
+                          control != Named<wxBitmapButton>(window->Skin(), "Preview"),
                       control->IsShown());
         }
     }
-    EXPECT_EQ(wxColour(255, 0, 0), main->CreditsButton()->GetForegroundColour());
-    EXPECT_EQ(wxColour(0, 0, 0), main->CreditsButton()->GetBackgroundColour());
+    EXPECT_EQ(wxColour(255, 0, 0), Named<wxButton>(main, "Credits")->GetForegroundColour());
+    EXPECT_EQ(wxColour(0, 0, 0), Named<wxButton>(main, "Credits")->GetBackgroundColour());
     // The one line created without an id of the sequence sits before "Set Keys".
-    EXPECT_LT(main->SetKeysButton()->GetPrevSibling()->GetId(), 0);
+    EXPECT_LT(Named<wxButton>(main, "SetKeys")->GetPrevSibling()->GetId(), 0);
 }
 
 // The pages' tables together show every setting the user edits in one control each, of the
@@ -93,7 +94,7 @@ TEST_F(Pages, EveryWindowHasItsColourAndIsShownWithItsPage) {
 // the banner's right click).
 TEST_F(Pages, EverySettingIsShownOnceByAControlThatFitsIt) {
     std::map<std::string, int> shown;
-    for (Page* page : window->Pages()) {
+    for (Page* page : AllPages(window)) {
         for (const SettingControl& c : page->SettingControls()) {
             EXPECT_TRUE(ControlFitsSetting(c)) << c.setting->key;
             ++shown[c.setting->key];
@@ -131,14 +132,14 @@ TEST_F(Pages, ChecksAreTickedAndChoicesHoldTheirItems) {
     }
     EXPECT_EQ(
         (std::vector<std::string>{"Copy the Ped Skin", "Replace the Ped", "Kill Ped After Swap"}),
-        Items(window->Main()->ControlFor<wxChoice>("PossessionMode")));
-    EXPECT_EQ(0, window->Main()->ControlFor<wxChoice>("PossessionMode")->GetSelection());
+        Items(ControlFor<wxChoice>(window->Main(), "PossessionMode")));
+    EXPECT_EQ(0, ControlFor<wxChoice>(window->Main(), "PossessionMode")->GetSelection());
     EXPECT_EQ((std::vector<std::string>{"Player (CJ)", "Normal", "Special", "Nude Girlfriends"}),
-              Items(window->Skin()->PedTypeChoice()));
-    EXPECT_EQ(0, window->Skin()->PedTypeChoice()->GetSelection());
+              Items(Named<wxChoice>(window->Skin(), "PedType")));
+    EXPECT_EQ(0, Named<wxChoice>(window->Skin(), "PedType")->GetSelection());
     EXPECT_EQ((std::vector<std::string>{"The Player Skin... Nothing to show here..."}),
-              Items(window->Skin()->SkinList()));
-    EXPECT_EQ(wxNOT_FOUND, window->Skin()->SkinList()->GetSelection());
+              Items(Named<wxListBox>(window->Skin(), "List")));
+    EXPECT_EQ(wxNOT_FOUND, Named<wxListBox>(window->Skin(), "List")->GetSelection());
 
     std::vector<std::string> actions;
     for (const KeyAction& action : KeyActions()) {
@@ -147,20 +148,20 @@ TEST_F(Pages, ChecksAreTickedAndChoicesHoldTheirItems) {
     ASSERT_EQ("Action", actions.front());
     ASSERT_EQ("Lock Behind", actions.back());
     const std::pair<wxChoice*, int> keys[] = {
-        {window->Keys()->ControlFor<wxChoice>("SwapKey"), 9},
-        {window->Keys()->ControlFor<wxChoice>("DeadPossessionKey"), 6},
-        {window->Keys()->ControlFor<wxChoice>("CJkey"), 5},
-        {window->Keys()->ControlFor<wxChoice>("FlightKey"), 9},
-        {window->Keys()->ControlFor<wxChoice>("FlightHighKey"), 9},
-        {window->Keys()->ControlFor<wxChoice>("IncreaseHeightKey"), 1},
-        {window->Keys()->ControlFor<wxChoice>("DecreaseHeightKey"), 2},
-        {window->Keys()->ControlFor<wxChoice>("ExitFlightModeKey"), 8}};
+        {ControlFor<wxChoice>(window->Keys(), "SwapKey"), 9},
+        {ControlFor<wxChoice>(window->Keys(), "DeadPossessionKey"), 6},
+        {ControlFor<wxChoice>(window->Keys(), "CJkey"), 5},
+        {ControlFor<wxChoice>(window->Keys(), "FlightKey"), 9},
+        {ControlFor<wxChoice>(window->Keys(), "FlightHighKey"), 9},
+        {ControlFor<wxChoice>(window->Keys(), "IncreaseHeightKey"), 1},
+        {ControlFor<wxChoice>(window->Keys(), "DecreaseHeightKey"), 2},
+        {ControlFor<wxChoice>(window->Keys(), "ExitFlightModeKey"), 8}};
     for (auto [choice, selection] : keys) {
         EXPECT_EQ(actions, Items(choice));
         EXPECT_EQ(selection, choice->GetSelection());
     }
-    EXPECT_TRUE(window->Main()->LastSkinBox()->HasFlag(wxTE_READONLY));
-    EXPECT_FALSE(window->Main()->LastSkinBox()->IsEditable());
+    EXPECT_TRUE(Named<wxTextCtrl>(window->Main(), "LastSkin")->HasFlag(wxTE_READONLY));
+    EXPECT_FALSE(Named<wxTextCtrl>(window->Main(), "LastSkin")->IsEditable());
 }
 
 TEST_F(Pages, SpinFieldsHaveTheirRangesValuesAndOneDigit) {
@@ -170,17 +171,17 @@ TEST_F(Pages, SpinFieldsHaveTheirRangesValuesAndOneDigit) {
         const char* shown;
     };
     const SpinCase cases[] = {
-        {window->Main()->ControlFor<wxSpinCtrlDouble>("DeadEffectSpeed"), 0.1, 1.0, 0.2, 0.1,
+        {ControlFor<wxSpinCtrlDouble>(window->Main(), "DeadEffectSpeed"), 0.1, 1.0, 0.2, 0.1,
          "0.2"},
-        {window->Other()->ControlFor<wxSpinCtrlDouble>("FlightSpeedMult"), 1.0, 100.0, 2.0, 0.1,
+        {ControlFor<wxSpinCtrlDouble>(window->Other(), "FlightSpeedMult"), 1.0, 100.0, 2.0, 0.1,
          "2.0"},
-        {window->Other()->ControlFor<wxSpinCtrlDouble>("FlightDirectionLimit"), 1.0, 100.0, 10.0,
+        {ControlFor<wxSpinCtrlDouble>(window->Other(), "FlightDirectionLimit"), 1.0, 100.0, 10.0,
          0.1, "10.0"},
-        {window->Other()->ControlFor<wxSpinCtrlDouble>("FlightElevationMult"), 1.0, 100.0, 5.0, 0.1,
+        {ControlFor<wxSpinCtrlDouble>(window->Other(), "FlightElevationMult"), 1.0, 100.0, 5.0, 0.1,
          "5.0"},
-        {window->Other()->ControlFor<wxSpinCtrlDouble>("FlightHSFXEnabledAt"), 1.0, 200.0, 100.0,
+        {ControlFor<wxSpinCtrlDouble>(window->Other(), "FlightHSFXEnabledAt"), 1.0, 200.0, 100.0,
          0.1, "100.0"},
-        {window->Other()->ControlFor<wxSpinCtrlDouble>("FlightDistGrndDSP"), -50.0, 0.0, -4.0, -0.1,
+        {ControlFor<wxSpinCtrlDouble>(window->Other(), "FlightDistGrndDSP"), -50.0, 0.0, -4.0, -0.1,
          "-4.0"},
     };
     for (const SpinCase& c : cases) {
@@ -207,7 +208,7 @@ TEST(PagesShown, NegativeIncrementArrowsStepTheOtherWay) {
     window->Main()->Hide();
     window->Other()->Show();
     window->Layout();
-    wxSpinCtrlDouble* spin = window->Other()->ControlFor<wxSpinCtrlDouble>("FlightDistGrndDSP");
+    wxSpinCtrlDouble* spin = ControlFor<wxSpinCtrlDouble>(window->Other(), "FlightDistGrndDSP");
     ASSERT_DOUBLE_EQ(-4.0, spin->GetValue());
     spin->SetFocus();
     ASSERT_TRUE(RunUntil([spin] { return wxWindow::FindFocus() == spin; }));
@@ -224,12 +225,12 @@ TEST(PagesShown, NegativeIncrementArrowsStepTheOtherWay) {
 }
 
 TEST_F(Pages, SkinTitleIsTheOnlyTextWithItsOwnFont) {
-    const wxFont title = window->Skin()->Heading()->GetFont();
+    const wxFont title = Named<wxStaticText>(window->Skin(), "Heading")->GetFont();
     EXPECT_EQ(24, title.GetPointSize());
     EXPECT_EQ(wxFONTFAMILY_TELETYPE, title.GetFamily());
     EXPECT_EQ(wxFONTWEIGHT_NORMAL, title.GetWeight());
     EXPECT_FALSE(title.GetUnderlined());
-    EXPECT_NE(24, window->Skin()->HelpLine()->GetFont().GetPointSize());
+    EXPECT_NE(24, Named<wxStaticText>(window->Skin(), "Help")->GetFont().GetPointSize());
     // Everything else is in the user's own GUI font, at its size.
     const int systemSize = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT).GetPointSize();
     EXPECT_EQ(systemSize, window->GetFont().GetPointSize());
@@ -238,7 +239,7 @@ TEST_F(Pages, SkinTitleIsTheOnlyTextWithItsOwnFont) {
         wxWindow* control = pending.back();
         pending.pop_back();
         pending.insert(pending.end(), control->GetChildren().begin(), control->GetChildren().end());
-        if (control != window->Skin()->Heading()) {
+        if (control != Named<wxStaticText>(window->Skin(), "Heading")) {
             EXPECT_EQ(systemSize, control->GetFont().GetPointSize())
                 << control->GetClassInfo()->GetClassName() << " " << control->GetId();
         }
@@ -254,8 +255,8 @@ TEST_F(Pages, ShowingTheSkinListAndPreviewMovesNothing) {
     for (wxWindow* child : window->Skin()->GetChildren()) {
         before.push_back(child->GetRect());
     }
-    window->Skin()->SkinList()->Show();
-    window->Skin()->Preview()->Show();
+    Named<wxListBox>(window->Skin(), "List")->Show();
+    Named<wxBitmapButton>(window->Skin(), "Preview")->Show();
     window->Skin()->Layout();
     std::size_t i = 0;
     for (wxWindow* child : window->Skin()->GetChildren()) {

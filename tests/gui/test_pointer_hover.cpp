@@ -183,7 +183,7 @@ protected:
     void SetUp() override {
         w = CreateShownWindow();
         ASSERT_TRUE(RunUntil([this] { return w->IsShownOnScreen(); }));
-        RunFor(100);
+        ASSERT_TRUE(RunUntilIdle());
     }
     void TearDown() override { DestroyWindow(w); }
 
@@ -217,7 +217,7 @@ protected:
     void OpenPage(wxWindow* button, wxPanel* page) {
         Click(button);
         ASSERT_TRUE(RunUntil([page] { return page->IsShownOnScreen(); }));
-        RunFor(100);
+        ASSERT_TRUE(RunUntilIdle());
     }
 
     // From a resting place on the page (its title line, which has no description of its own)
@@ -268,13 +268,9 @@ protected:
             ASSERT_TRUE(control->IsShownOnScreen()) << id;
             MovePointer(sim, ScreenCentre(control));
             // Nothing may follow: no text, no count, no pause.
-            EXPECT_FALSE(RunUntil(
-                [&] {
-                    return !TitlesAreNormal() || w->TitleTimer().IsRunning() ||
-                           !seams.pauses.empty();
-                },
-                50))
-                << id;
+            EXPECT_TRUE(StaysTrue([&] {
+                return TitlesAreNormal() && !w->TitleTimer().IsRunning() && seams.pauses.empty();
+            })) << id;
             EXPECT_TRUE(TitlesAreNormal()) << id;
             EXPECT_FALSE(w->TitleTimer().IsRunning()) << id;
             EXPECT_TRUE(seams.pauses.empty()) << id;
@@ -295,52 +291,56 @@ TEST_F(PointerHoverTest, EveryDescribedControlOfTheMainPageShowsItsText) {
 }
 
 TEST_F(PointerHoverTest, EveryDescribedControlOfTheKeysPageShowsItsText) {
-    ASSERT_NO_FATAL_FAILURE(OpenPage(w->Main()->SetKeysButton(), w->Keys()));
+    ASSERT_NO_FATAL_FAILURE(OpenPage(Named<wxButton>(w->Main(), "SetKeys"), w->Keys()));
     WalkDescribed(PageId::Keys);
 }
 
 TEST_F(PointerHoverTest, EveryDescribedControlOfTheOtherPageShowsItsText) {
-    ASSERT_NO_FATAL_FAILURE(OpenPage(w->Main()->MoreButton(), w->Other()));
+    ASSERT_NO_FATAL_FAILURE(OpenPage(Named<wxButton>(w->Main(), "More"), w->Other()));
     WalkDescribed(PageId::Other);
 }
 
 TEST_F(PointerHoverTest, ControlsWithoutADescriptionShowNothing) {
     // Labels beside other controls, spin fields, the text box, a line and the banners.
     const MainPage* main = w->Main();
-    wxWindow* lastSkinLabel = main->LastSkinBox()->GetPrevSibling();
+    wxWindow* lastSkinLabel = Named<wxTextCtrl>(main, "LastSkin")->GetPrevSibling();
     WalkUndescribed({main->ControlOf("PossessionMode")->GetPrevSibling(),
-                     main->ControlOf("DeadEffectSpeed"), lastSkinLabel, main->LastSkinBox(),
-                     lastSkinLabel->GetPrevSibling(), main->Banner()},
+                     main->ControlOf("DeadEffectSpeed"), lastSkinLabel,
+                     Named<wxTextCtrl>(main, "LastSkin"), lastSkinLabel->GetPrevSibling(),
+                     Named<wxStaticBitmap>(main, "Banner")},
                     main->TitleLine());
-    ASSERT_NO_FATAL_FAILURE(OpenPage(w->Main()->SetKeysButton(), w->Keys()));
+    ASSERT_NO_FATAL_FAILURE(OpenPage(Named<wxButton>(w->Main(), "SetKeys"), w->Keys()));
     const KeysPage* keys = w->Keys();
     WalkUndescribed({keys->ControlOf("SwapKey")->GetPrevSibling(),
                      keys->ControlOf("FlightKey")->GetPrevSibling(),
-                     keys->ControlOf("ExitFlightModeKey")->GetPrevSibling(), keys->Banner()},
+                     keys->ControlOf("ExitFlightModeKey")->GetPrevSibling(),
+                     Named<wxStaticBitmap>(keys, "Banner")},
                     keys->TitleLine());
-    Click(w->Keys()->CloseButton());
-    ASSERT_NO_FATAL_FAILURE(OpenPage(w->Main()->MoreButton(), w->Other()));
+    Click(Named<wxButton>(w->Keys(), "Close"));
+    ASSERT_NO_FATAL_FAILURE(OpenPage(Named<wxButton>(w->Main(), "More"), w->Other()));
     const OtherPage* other = w->Other();
     WalkUndescribed({other->ControlOf("FlightSpeedMult"), other->ControlOf("FlightDistGrndDSP"),
-                     other->Banner()},
+                     Named<wxStaticBitmap>(other, "Banner")},
                     other->TitleLine());
 }
 
 TEST_F(PointerHoverTest, TheSkinPageShowsNothing) {
-    ASSERT_NO_FATAL_FAILURE(OpenPage(w->Main()->SelectSkinButton(), w->Skin()));
+    ASSERT_NO_FATAL_FAILURE(OpenPage(Named<wxButton>(w->Main(), "SelectSkin"), w->Skin()));
     ASSERT_TRUE(RunUntil([this] {
-        return w->Skin()->SkinList()->IsShownOnScreen() && w->Skin()->Preview()->IsShownOnScreen();
+        return Named<wxListBox>(w->Skin(), "List")->IsShownOnScreen() &&
+               Named<wxBitmapButton>(w->Skin(), "Preview")->IsShownOnScreen();
     }));
     const wxWindowList& all = w->Skin()->GetChildren();
-    WalkUndescribed(std::vector<wxWindow*>(all.begin(), all.end()), w->Skin()->Heading());
+    WalkUndescribed(std::vector<wxWindow*>(all.begin(), all.end()),
+                    Named<wxStaticText>(w->Skin(), "Heading"));
 }
 
 // Leaving the main page's footer buttons restarts the count without a text; the keys page's
 // buttons of the same names report only their entry.
 TEST_F(PointerHoverTest, LeavingTheMainFooterButtonsRestartsTheCount) {
-    for (wxWindow* button : {static_cast<wxWindow*>(w->Main()->SaveButton()),
-                             static_cast<wxWindow*>(w->Main()->SaveAndCloseButton()),
-                             static_cast<wxWindow*>(w->Main()->CloseButton())}) {
+    for (wxWindow* button : {static_cast<wxWindow*>(Named<wxButton>(w->Main(), "Save")),
+                             static_cast<wxWindow*>(Named<wxButton>(w->Main(), "SaveAndClose")),
+                             static_cast<wxWindow*>(Named<wxButton>(w->Main(), "Close"))}) {
         SCOPED_TRACE(button->GetId());
         MovePointer(sim, ScreenCentre(button));
         const wxString shown = w->Main()->TitleLine()->GetLabel();
@@ -354,8 +354,8 @@ TEST_F(PointerHoverTest, LeavingTheMainFooterButtonsRestartsTheCount) {
         EXPECT_EQ(4000, w->TitleTimer().GetInterval());
         EXPECT_EQ(std::vector<unsigned>{10}, seams.pauses);
     }
-    ASSERT_NO_FATAL_FAILURE(OpenPage(w->Main()->SetKeysButton(), w->Keys()));
-    MovePointer(sim, ScreenCentre(w->Keys()->SaveButton()));
+    ASSERT_NO_FATAL_FAILURE(OpenPage(Named<wxButton>(w->Main(), "SetKeys"), w->Keys()));
+    MovePointer(sim, ScreenCentre(Named<wxButton>(w->Keys(), "Save")));
     w->TitleTimer().Stop();
     seams.pauses.clear();
     MovePointer(sim, ScreenCentre(w->Keys()->TitleLine()));
@@ -413,16 +413,17 @@ const StraightCase StraightCases[] = {
     {"Main", PageId::Main,
      [](DravCfg* w) -> std::vector<wxWindow*> {
          const MainPage* main = w->Main();
-         return {main->CreditsButton(), main->ControlOf("SwapMode"), main->SaveButton(),
-                 main->ControlOf("DeadEffectSpeed"), main->LastSkinBox()};
+         return {Named<wxButton>(main, "Credits"), main->ControlOf("SwapMode"),
+                 Named<wxButton>(main, "Save"), main->ControlOf("DeadEffectSpeed"),
+                 Named<wxTextCtrl>(main, "LastSkin")};
      }},
     {"Keys", PageId::Keys,
      [](DravCfg* w) -> std::vector<wxWindow*> {
-         return {w->Keys()->SaveButton(), w->Keys()->CloseButton()};
+         return {Named<wxButton>(w->Keys(), "Save"), Named<wxButton>(w->Keys(), "Close")};
      }},
     {"Other", PageId::Other,
      [](DravCfg* w) -> std::vector<wxWindow*> {
-         return {w->Other()->SaveButton(), w->Other()->ControlOf("UseFlightCamera"),
+         return {Named<wxButton>(w->Other(), "Save"), w->Other()->ControlOf("UseFlightCamera"),
                  w->Other()->ControlOf("FlightSpeedMult")};
      }},
 };

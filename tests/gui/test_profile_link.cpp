@@ -27,7 +27,7 @@ protected:
 } // namespace
 
 TEST_F(ProfileLinkTest, YesOpensTheProfileAddressOnce) {
-    wxTEST_DIALOG(Click(w->Main()->CreditsButton()),
+    wxTEST_DIALOG(Click(Named<wxButton>(w->Main(), "Credits")),
                   wxExpectModal<wxMessageDialog>(wxYES).Describe("profile question"));
     EXPECT_EQ(std::vector<std::string>{"https://www.fennomod.example/profile/Dravelink"},
               seams.openedAddresses);
@@ -54,6 +54,6 @@ TEST_F(ProfileLinkTest, AsksFirstAndNoOpensNothing) {
     private:
         DravCfg* m_parent;
     };
-    wxTEST_DIALOG(Click(w->Main()->CreditsButton()), Expect(w));
+    wxTEST_DIALOG(Click(Named<wxButton>(w->Main(), "Credits")), Expect(w));
     EXPECT_TRUE(seams.openedAddresses.empty());
 }

@@ -79,12 +79,12 @@ protected:
         Put(root / "CLEO.ASI", "cleo");
         fs::create_directories(root / "CLEO");
     }
-    wxCheckBox* Gamepad() const { return w->Main()->ControlFor<wxCheckBox>("UseGamepad"); }
+    wxCheckBox* Gamepad() const { return ControlFor<wxCheckBox>(w->Main(), "UseGamepad"); }
     // Turns "Use Gamepad" on with the real pointer and saves with the main page's "Save".
     void TickGamepadAndSave() {
         RealClick(Gamepad());
         ASSERT_TRUE(RunUntil([this] { return Gamepad()->GetValue(); }));
-        RealClick(w->Main()->SaveButton());
+        RealClick(Named<wxButton>(w->Main(), "Save"));
         RunUntil([this] {
             const wxString title = w->Main()->TitleLine()->GetLabel();
             return title == Saved || title == NotSaved;
@@ -105,7 +105,7 @@ TEST_F(RealInstallTest, AWindowsNamedGameFolderIsEditedUnderItsOwnNames) {
     Put(settings, DefaultWith({{"SwapMode=1", "SwapMode=0"}}));
     LogCapture log;
     w = CreateShownWindow();
-    EXPECT_FALSE(w->Main()->ControlFor<wxCheckBox>("SwapMode")->GetValue());
+    EXPECT_FALSE(ControlFor<wxCheckBox>(w->Main(), "SwapMode")->GetValue());
     EXPECT_TRUE(log.errors.empty()) << log.errors.front(); // CLEO.ASI counts as cleo.asi
 
     TickGamepadAndSave();
@@ -283,7 +283,7 @@ TEST_F(GameCopyTest, TheCopyTheGameReadsIsTheSettingsFile) {
     const fs::path root = MakeGame(true);
     Put(CopyOf(root), DefaultWith({{"SwapMode=1", "SwapMode=0"}}));
     wxTEST_DIALOG(w = CreateShownWindow(), ExpectBoxNaming(CopyOf(root).string(), wxOK));
-    EXPECT_FALSE(w->Main()->ControlFor<wxCheckBox>("SwapMode")->GetValue());
+    EXPECT_FALSE(ControlFor<wxCheckBox>(w->Main(), "SwapMode")->GetValue());
 
     TickGamepadAndSave();
     EXPECT_EQ(Saved, w->Main()->TitleLine()->GetLabel());
@@ -294,7 +294,7 @@ TEST_F(GameCopyTest, TheCopyTheGameReadsIsTheSettingsFile) {
     // The game changes its copy: the window follows.
     Put(CopyOf(root), DefaultWith({{"UseGamepad=0", "UseGamepad=1"}}));
     EXPECT_TRUE(
-        RunUntil([this] { return w->Main()->ControlFor<wxCheckBox>("SwapMode")->GetValue(); }));
+        RunUntil([this] { return ControlFor<wxCheckBox>(w->Main(), "SwapMode")->GetValue(); }));
 }
 
 // No copy yet, and the system refuses the save in the game folder: Yes makes the copy the game
@@ -320,7 +320,7 @@ TEST_F(GameCopyTest, ARefusedSaveOffersTheCopy) {
             // From now on the copy is the file: the next save asks nothing.
             RealClick(Gamepad());
             ASSERT_TRUE(RunUntil([this] { return !Gamepad()->GetValue(); }));
-            RealClick(w->Main()->SaveButton());
+            RealClick(Named<wxButton>(w->Main(), "Save"));
             EXPECT_TRUE(RunUntil([&] {
                 return ReadFile(CopyOf(root)) == DefaultWith({{"SwapMode=1", "SwapMode=0"}});
             }));

@@ -95,22 +95,22 @@ protected:
 // The typical use, with the pointer and the keyboard: "Flight Key" to "Jump", commit, save.
 TEST_F(SavingTest, TypicalUseWritesTheNewKeyAndKeepsEverythingElse) {
     Start(DefaultSettingsText());
-    RealClick(w->Main()->SetKeysButton());
+    RealClick(Named<wxButton>(w->Main(), "SetKeys"));
     ASSERT_TRUE(RunUntil([this] { return w->Keys()->IsShown() && w->IsShown(); }));
 
-    w->Keys()->ControlFor<wxChoice>("FlightKey")->SetFocus();
+    ControlFor<wxChoice>(w->Keys(), "FlightKey")->SetFocus();
     ASSERT_TRUE(RunUntil(
-        [this] { return wxWindow::FindFocus() == w->Keys()->ControlFor<wxChoice>("FlightKey"); }));
+        [this] { return wxWindow::FindFocus() == ControlFor<wxChoice>(w->Keys(), "FlightKey"); }));
     EXPECT_TRUE(wxUIActionSimulator().Select("Jump"));
-    ASSERT_EQ(7, w->Keys()->ControlFor<wxChoice>("FlightKey")->GetSelection());
+    ASSERT_EQ(7, ControlFor<wxChoice>(w->Keys(), "FlightKey")->GetSelection());
 
-    RealClick(w->Keys()->SaveAndCloseButton());
+    RealClick(Named<wxButton>(w->Keys(), "SaveAndClose"));
     ASSERT_TRUE(RunUntil([this] { return w->Main()->IsShown() && w->IsShown(); }));
     EXPECT_EQ(7, w->Settings().Record().FlightKey);
     EXPECT_EQ(DefaultSettingsText(), game.readSettings()) << "a commit writes nothing";
     EXPECT_EQ(w->PageWindowSize(*w->Main(), {600, 385}), w->GetSize());
 
-    RealClick(w->Main()->SaveButton());
+    RealClick(Named<wxButton>(w->Main(), "Save"));
     ASSERT_TRUE(RunUntil([this] { return pauses.size() == 2; }));
     EXPECT_EQ(DefaultWith({{"FlightKey=16", "FlightKey=14"}}), game.readSettings());
     EXPECT_EQ((std::vector<unsigned>{500, 1000}), pauses);
@@ -126,9 +126,9 @@ TEST_F(SavingTest, TypicalUseWritesTheNewKeyAndKeepsEverythingElse) {
 // other byte as it was, and the controls show the other program's values.
 TEST_F(SavingTest, ASaveKeepsWhatAnotherProgramChangedMeanwhile) {
     Start(DefaultSettingsText());
-    RealClick(w->Main()->ControlFor<wxCheckBox>("UseGamepad"));
+    RealClick(ControlFor<wxCheckBox>(w->Main(), "UseGamepad"));
     ASSERT_TRUE(
-        RunUntil([this] { return w->Main()->ControlFor<wxCheckBox>("UseGamepad")->GetValue(); }));
+        RunUntil([this] { return ControlFor<wxCheckBox>(w->Main(), "UseGamepad")->GetValue(); }));
     const std::string path = game.settingsFile().string();
     // Rewritten in place by another process, as the profile functions of the game write it.
     const std::string edit =
@@ -144,7 +144,7 @@ TEST_F(SavingTest, ASaveKeepsWhatAnotherProgramChangedMeanwhile) {
 
     // Saved at once, before the window's watch of the file takes the change (the event loop
     // does not run in between): the save itself keeps it.
-    Click(w->Main()->SaveButton());
+    Click(Named<wxButton>(w->Main(), "Save"));
     ASSERT_EQ(1u, pauses.size());
     const std::string both = DefaultWith({{"UseGamepad=0", "UseGamepad=1"},
                                           {"SwapMode=1", "SwapMode=0"},
@@ -152,13 +152,13 @@ TEST_F(SavingTest, ASaveKeepsWhatAnotherProgramChangedMeanwhile) {
                              "; set in the game\r\n";
     EXPECT_EQ(both, game.readSettings());
     EXPECT_EQ(KeptTheirs, w->Main()->TitleLine()->GetLabel());
-    EXPECT_TRUE(w->Main()->ControlFor<wxCheckBox>("UseGamepad")->GetValue());
-    EXPECT_FALSE(w->Main()->ControlFor<wxCheckBox>("SwapMode")->GetValue());
-    EXPECT_EQ("Jump", w->Keys()->ControlFor<wxChoice>("FlightKey")->GetStringSelection());
+    EXPECT_TRUE(ControlFor<wxCheckBox>(w->Main(), "UseGamepad")->GetValue());
+    EXPECT_FALSE(ControlFor<wxCheckBox>(w->Main(), "SwapMode")->GetValue());
+    EXPECT_EQ("Jump", ControlFor<wxChoice>(w->Keys(), "FlightKey")->GetStringSelection());
     EXPECT_EQ(7, w->Settings().Record().FlightKey);
 
     // Nothing changed since: a plain save, which now writes the values taken from the file.
-    Click(w->Main()->SaveButton());
+    Click(Named<wxButton>(w->Main(), "Save"));
     EXPECT_EQ(both, game.readSettings());
     EXPECT_EQ(Saved, w->Main()->TitleLine()->GetLabel());
 }
@@ -180,7 +180,7 @@ TEST_F(SavingTest, EachSaveButtonPausesAndReportsInItsOwnTitle) {
     const Row rows[] = {
         {"main Save",
          PageId::Main,
-         [](DravCfg* d) { return d->Main()->SaveButton(); },
+         [](DravCfg* d) { return Named<wxButton>(d->Main(), "Save"); },
          {1000},
          {{Writing, x, x}},
          {Saved, x, x},
@@ -188,7 +188,7 @@ TEST_F(SavingTest, EachSaveButtonPausesAndReportsInItsOwnTitle) {
          false},
         {"keys Save",
          PageId::Keys,
-         [](DravCfg* d) { return d->Keys()->SaveButton(); },
+         [](DravCfg* d) { return Named<wxButton>(d->Keys(), "Save"); },
          {1000},
          {{Writing, x, x}},
          {Saved, x, x},
@@ -196,7 +196,7 @@ TEST_F(SavingTest, EachSaveButtonPausesAndReportsInItsOwnTitle) {
          false},
         {"other Save",
          PageId::Other,
-         [](DravCfg* d) { return d->Other()->SaveButton(); },
+         [](DravCfg* d) { return Named<wxButton>(d->Other(), "Save"); },
          {1000},
          {{Writing, x, x}},
          {Saved, x, x},
@@ -204,7 +204,7 @@ TEST_F(SavingTest, EachSaveButtonPausesAndReportsInItsOwnTitle) {
          false},
         {"keys Save and Close",
          PageId::Keys,
-         [](DravCfg* d) { return d->Keys()->SaveAndCloseButton(); },
+         [](DravCfg* d) { return Named<wxButton>(d->Keys(), "SaveAndClose"); },
          {500},
          {{x, SavedInMemory, x}},
          {MainTitle, KeysTitle, x},
@@ -212,7 +212,7 @@ TEST_F(SavingTest, EachSaveButtonPausesAndReportsInItsOwnTitle) {
          false},
         {"other Save and Close",
          PageId::Other,
-         [](DravCfg* d) { return d->Other()->SaveAndCloseButton(); },
+         [](DravCfg* d) { return Named<wxButton>(d->Other(), "SaveAndClose"); },
          {500},
          {{x, x, SavedInMemory}},
          {MainTitle, x, OtherTitle},
@@ -220,7 +220,7 @@ TEST_F(SavingTest, EachSaveButtonPausesAndReportsInItsOwnTitle) {
          false},
         {"main Save and Close",
          PageId::Main,
-         [](DravCfg* d) { return d->Main()->SaveAndCloseButton(); },
+         [](DravCfg* d) { return Named<wxButton>(d->Main(), "SaveAndClose"); },
          {1000, 500},
          {{Writing, x, x}, {Saved, x, x}},
          {Saved, x, x},
@@ -257,16 +257,16 @@ TEST_F(SavingTest, EachSaveButtonPausesAndReportsInItsOwnTitle) {
 
 TEST_F(SavingTest, SaveOnTheKeysPageWritesTheCommittedKeyNotTheVisibleOne) {
     Start(DefaultWith({{"FlightKey=16", "FlightKey=18"}})); // "Crouch", position 10
-    Click(w->Main()->SetKeysButton());
-    Choose(w->Keys()->ControlFor<wxChoice>("FlightKey"), 7);
-    Click(w->Keys()->SaveButton());
+    Click(Named<wxButton>(w->Main(), "SetKeys"));
+    Choose(ControlFor<wxChoice>(w->Keys(), "FlightKey"), 7);
+    Click(Named<wxButton>(w->Keys(), "Save"));
     EXPECT_EQ(DefaultWith({{"FlightKey=16", "FlightKey=18"}}), game.readSettings());
-    EXPECT_EQ(7, w->Keys()->ControlFor<wxChoice>("FlightKey")->GetSelection())
+    EXPECT_EQ(7, ControlFor<wxChoice>(w->Keys(), "FlightKey")->GetSelection())
         << "the page stays as it is";
     EXPECT_TRUE(w->Keys()->IsShown());
 
-    Click(w->Keys()->SaveAndCloseButton());
-    Click(w->Main()->SaveButton());
+    Click(Named<wxButton>(w->Keys(), "SaveAndClose"));
+    Click(Named<wxButton>(w->Main(), "Save"));
     EXPECT_EQ(DefaultWith({{"FlightKey=16", "FlightKey=14"}}), game.readSettings());
 }
 
@@ -276,16 +276,16 @@ TEST_F(SavingTest, FlightDecimalsAreWrittenAsReadUntilCommitted) {
     Start(DefaultWith({{"DeadEffectSpeed=0.2", "DeadEffectSpeed=0.37"},
                        {"FlightSpeedMult=2.0", "FlightSpeedMult=2.37"},
                        {"FlightDistGrndDSP=-4.0", "FlightDistGrndDSP=-4"}}));
-    Click(w->Main()->SaveButton());
+    Click(Named<wxButton>(w->Main(), "Save"));
     EXPECT_EQ(DefaultWith({{"DeadEffectSpeed=0.2", "DeadEffectSpeed=0.4"},
                            {"FlightSpeedMult=2.0", "FlightSpeedMult=2.37"},
                            {"FlightDistGrndDSP=-4.0", "FlightDistGrndDSP=-4"}}),
               game.readSettings());
 
-    Click(w->Main()->MoreButton());
-    Click(w->Other()->SaveAndCloseButton());
+    Click(Named<wxButton>(w->Main(), "More"));
+    Click(Named<wxButton>(w->Other(), "SaveAndClose"));
     EXPECT_EQ("2.4", w->Settings().Record().FlightSpeedMult);
-    Click(w->Main()->SaveButton());
+    Click(Named<wxButton>(w->Main(), "Save"));
     EXPECT_EQ(DefaultWith({{"DeadEffectSpeed=0.2", "DeadEffectSpeed=0.4"},
                            {"FlightSpeedMult=2.0", "FlightSpeedMult=2.4"}}),
               game.readSettings());
@@ -297,7 +297,7 @@ TEST_F(SavingTest, FirstSaveWithoutAFileWritesTheInitialValues) {
     GameFolder bare({.settingsFile = false});
     wxTEST_DIALOG(w = CreateShownWindow(), wxExpectModal<wxMessageDialog>(wxNO));
     ASSERT_FALSE(fs::exists(bare.settingsFile()));
-    Click(w->Main()->SaveButton());
+    Click(Named<wxButton>(w->Main(), "Save"));
 
     const std::string text = bare.readSettings();
     EXPECT_EQ(std::string::npos, text.find('#'));
@@ -385,7 +385,8 @@ TEST_F(SavingTest, AFailedWriteIsReportedAndTheWindowStays) {
             wxTEST_DIALOG(w = CreateShownWindow(), wxExpectModal<wxMessageDialog>(wxNO));
         }
 
-        for (wxButton* button : {w->Main()->SaveButton(), w->Main()->SaveAndCloseButton()}) {
+        for (wxButton* button :
+             {Named<wxButton>(w->Main(), "Save"), Named<wxButton>(w->Main(), "SaveAndClose")}) {
             log.errors.clear();
             pauses.clear();
             Click(button);
@@ -404,7 +405,7 @@ TEST_F(SavingTest, AFailedWriteIsReportedAndTheWindowStays) {
         }
 
         row.mend(broken.settingsFile());
-        Click(w->Main()->SaveAndCloseButton());
+        Click(Named<wxButton>(w->Main(), "SaveAndClose"));
         EXPECT_TRUE(Closed());
         EXPECT_TRUE(fs::is_regular_file(broken.settingsFile()));
     }
@@ -417,11 +418,11 @@ TEST_F(SavingTest, AGermanLocaleStillWritesPoints) {
         GTEST_SKIP() << "the de_DE.UTF-8 locale is not installed (locale-gen)";
     }
     Start(DefaultSettingsText());
-    EXPECT_EQ(0.2, w->Main()->ControlFor<wxSpinCtrlDouble>("DeadEffectSpeed")->GetValue());
-    Click(w->Main()->MoreButton());
-    w->Other()->ControlFor<wxSpinCtrlDouble>("FlightSpeedMult")->SetValue(2.5);
-    Click(w->Other()->SaveAndCloseButton());
-    Click(w->Main()->SaveButton());
+    EXPECT_EQ(0.2, ControlFor<wxSpinCtrlDouble>(w->Main(), "DeadEffectSpeed")->GetValue());
+    Click(Named<wxButton>(w->Main(), "More"));
+    ControlFor<wxSpinCtrlDouble>(w->Other(), "FlightSpeedMult")->SetValue(2.5);
+    Click(Named<wxButton>(w->Other(), "SaveAndClose"));
+    Click(Named<wxButton>(w->Main(), "Save"));
     std::setlocale(LC_ALL, previous.c_str());
     EXPECT_EQ(DefaultWith({{"FlightSpeedMult=2.0", "FlightSpeedMult=2.5"}}), game.readSettings());
 }
@@ -461,7 +462,7 @@ TEST_F(SavingTest, StatusTextsAreOnScreenDuringThePauses) {
             duringPauses.push_back(titleOnScreen());
         }
     };
-    Click(w->Main()->SaveAndCloseButton());
+    Click(Named<wxButton>(w->Main(), "SaveAndClose"));
     EXPECT_TRUE(Closed());
     ASSERT_EQ(2u, duringPauses.size());
     // "Writing the dravelink.ini file..." has about three times the ink of "Mod Options".

@@ -52,27 +52,28 @@ protected:
 
     // As the controls report the user's choice: selection first, then the event.
     void ChoosePedType(int type) {
-        w->Skin()->PedTypeChoice()->SetSelection(type);
-        wxCommandEvent event(wxEVT_CHOICE, w->Skin()->PedTypeChoice()->GetId());
+        Named<wxChoice>(w->Skin(), "PedType")->SetSelection(type);
+        wxCommandEvent event(wxEVT_CHOICE, Named<wxChoice>(w->Skin(), "PedType")->GetId());
         event.SetInt(type);
-        event.SetString(w->Skin()->PedTypeChoice()->GetString(type));
-        event.SetEventObject(w->Skin()->PedTypeChoice());
-        w->Skin()->PedTypeChoice()->GetEventHandler()->ProcessEvent(event);
+        event.SetString(Named<wxChoice>(w->Skin(), "PedType")->GetString(type));
+        event.SetEventObject(Named<wxChoice>(w->Skin(), "PedType"));
+        Named<wxChoice>(w->Skin(), "PedType")->GetEventHandler()->ProcessEvent(event);
     }
     void SelectEntry(int position) {
-        w->Skin()->SkinList()->SetSelection(position);
-        wxCommandEvent event(wxEVT_LISTBOX, w->Skin()->SkinList()->GetId());
+        Named<wxListBox>(w->Skin(), "List")->SetSelection(position);
+        wxCommandEvent event(wxEVT_LISTBOX, Named<wxListBox>(w->Skin(), "List")->GetId());
         event.SetInt(position);
-        event.SetEventObject(w->Skin()->SkinList());
-        w->Skin()->SkinList()->GetEventHandler()->ProcessEvent(event);
+        event.SetEventObject(Named<wxListBox>(w->Skin(), "List"));
+        Named<wxListBox>(w->Skin(), "List")->GetEventHandler()->ProcessEvent(event);
     }
     void OpenPage() {
-        Click(w->Main()->SelectSkinButton());
+        Click(Named<wxButton>(w->Main(), "SelectSkin"));
         ASSERT_TRUE(w->Skin()->IsShown());
     }
 
     ::testing::AssertionResult PreviewShows(const char* pictureName) const {
-        const wxImage shown = w->Skin()->Preview()->GetBitmap().ConvertToImage();
+        const wxImage shown =
+            Named<wxBitmapButton>(w->Skin(), "Preview")->GetBitmap().ConvertToImage();
         const wxImage expected = LoadPngResource(pictureName).ConvertToImage();
         if (!shown.IsOk() || !expected.IsOk()) {
             return ::testing::AssertionFailure() << "no picture to compare";
@@ -85,13 +86,15 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
-    std::string Box() const { return w->Main()->LastSkinBox()->GetValue().utf8_string(); }
+    std::string Box() const {
+        return Named<wxTextCtrl>(w->Main(), "LastSkin")->GetValue().utf8_string();
+    }
     std::string BoxTip() const {
-        wxToolTip* tip = w->Main()->LastSkinBox()->GetToolTip();
+        wxToolTip* tip = Named<wxTextCtrl>(w->Main(), "LastSkin")->GetToolTip();
         return tip != nullptr ? tip->GetTip().utf8_string() : std::string();
     }
     std::string Entry(int position) const {
-        return w->Skin()->SkinList()->GetString(position).utf8_string();
+        return Named<wxListBox>(w->Skin(), "List")->GetString(position).utf8_string();
     }
 
     GameFolder game;
@@ -117,12 +120,13 @@ TEST_F(SkinSelectorTest, ChoosingAPedTypeFillsTheListAndShowsTheFirstPicture) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
-        SelectEntry(int(w->Skin()->SkinList()->GetCount()) - 1); // something else browsed before
+        SelectEntry(int(Named<wxListBox>(w->Skin(), "List")->GetCount()) -
+                    1); // something else browsed before
         ChoosePedType(c.type);
-        ASSERT_EQ(c.count, w->Skin()->SkinList()->GetCount());
+        ASSERT_EQ(c.count, Named<wxListBox>(w->Skin(), "List")->GetCount());
         EXPECT_EQ(c.first, Entry(0));
         EXPECT_EQ(c.last, Entry(int(c.count) - 1));
-        EXPECT_EQ(0, w->Skin()->SkinList()->GetSelection());
+        EXPECT_EQ(0, Named<wxListBox>(w->Skin(), "List")->GetSelection());
         EXPECT_TRUE(PreviewShows(c.picture));
     }
     EXPECT_FALSE(PreviewShows("SKIN001")) << "the comparison does not tell pictures apart";
@@ -157,7 +161,7 @@ TEST_F(SkinSelectorTest, SelectingThePlayerEntryChangesNothing) {
     Start();
     ASSERT_NO_FATAL_FAILURE(OpenPage());
     ChoosePedType(0);
-    w->Skin()->Preview()->SetBitmap(LoadPngResource("SKIN123"));
+    Named<wxBitmapButton>(w->Skin(), "Preview")->SetBitmap(LoadPngResource("SKIN123"));
     SelectEntry(0);
     EXPECT_TRUE(PreviewShows("SKIN123"));
 }
@@ -185,7 +189,7 @@ TEST_F(SkinSelectorTest, AcceptingStoresTheBrowsedSkinInMemory) {
         ChoosePedType(c.type);
         SelectEntry(c.position);
 
-        Click(w->Skin()->Preview());
+        Click(Named<wxBitmapButton>(w->Skin(), "Preview"));
 
         EXPECT_EQ(c.lastSkin, w->Settings().Record().LastSkin);
         EXPECT_EQ(c.lastSPSkin, w->Settings().Record().LastSPSkin);
@@ -194,8 +198,8 @@ TEST_F(SkinSelectorTest, AcceptingStoresTheBrowsedSkinInMemory) {
         EXPECT_TRUE(w->Main()->IsShown());
         EXPECT_FALSE(w->Skin()->IsShown());
         EXPECT_EQ(w->PageWindowSize(*w->Main(), {600, 385}), w->GetSize());
-        EXPECT_FALSE(w->Skin()->SkinList()->IsShown());
-        EXPECT_FALSE(w->Skin()->Preview()->IsShown());
+        EXPECT_FALSE(Named<wxListBox>(w->Skin(), "List")->IsShown());
+        EXPECT_FALSE(Named<wxBitmapButton>(w->Skin(), "Preview")->IsShown());
     }
     EXPECT_EQ(file, game.readSettings());
 }
@@ -205,15 +209,15 @@ TEST_F(SkinSelectorTest, ReopeningShowsTheAcceptedSkin) {
     ASSERT_NO_FATAL_FAILURE(OpenPage());
     ChoosePedType(2);
     SelectEntry(31);
-    Click(w->Skin()->Preview());
+    Click(Named<wxBitmapButton>(w->Skin(), "Preview"));
 
     ASSERT_NO_FATAL_FAILURE(OpenPage());
-    EXPECT_EQ(2, w->Skin()->PedTypeChoice()->GetSelection());
-    EXPECT_EQ(40u, w->Skin()->SkinList()->GetCount());
-    EXPECT_EQ(31, w->Skin()->SkinList()->GetSelection());
+    EXPECT_EQ(2, Named<wxChoice>(w->Skin(), "PedType")->GetSelection());
+    EXPECT_EQ(40u, Named<wxListBox>(w->Skin(), "List")->GetCount());
+    EXPECT_EQ(31, Named<wxListBox>(w->Skin(), "List")->GetSelection());
     EXPECT_TRUE(PreviewShows("SKIN297"));
-    EXPECT_TRUE(w->Skin()->SkinList()->IsShown());
-    EXPECT_TRUE(w->Skin()->Preview()->IsShown());
+    EXPECT_TRUE(Named<wxListBox>(w->Skin(), "List")->IsShown());
+    EXPECT_TRUE(Named<wxBitmapButton>(w->Skin(), "Preview")->IsShown());
 }
 
 TEST_F(SkinSelectorTest, CancelAfterBrowsingBringsBackTheAcceptedSkin) {
@@ -221,18 +225,18 @@ TEST_F(SkinSelectorTest, CancelAfterBrowsingBringsBackTheAcceptedSkin) {
     ASSERT_NO_FATAL_FAILURE(OpenPage());
     ChoosePedType(1);
     SelectEntry(1); // "9 [BFORI]"
-    Click(w->Skin()->Preview());
+    Click(Named<wxBitmapButton>(w->Skin(), "Preview"));
     ASSERT_EQ(9, w->Settings().Record().LastSkin);
 
     ASSERT_NO_FATAL_FAILURE(OpenPage());
     ChoosePedType(2);
     SelectEntry(5);
-    Click(w->Skin()->Logo());
+    Click(Named<wxBitmapButton>(w->Skin(), "Logo"));
 
     EXPECT_TRUE(w->Main()->IsShown());
-    EXPECT_EQ(1, w->Skin()->PedTypeChoice()->GetSelection());
-    EXPECT_EQ(265u, w->Skin()->SkinList()->GetCount());
-    EXPECT_EQ(1, w->Skin()->SkinList()->GetSelection());
+    EXPECT_EQ(1, Named<wxChoice>(w->Skin(), "PedType")->GetSelection());
+    EXPECT_EQ(265u, Named<wxListBox>(w->Skin(), "List")->GetCount());
+    EXPECT_EQ(1, Named<wxListBox>(w->Skin(), "List")->GetSelection());
     EXPECT_TRUE(PreviewShows("SKIN002"));
     EXPECT_EQ("9 [BFORI]", Box());
     EXPECT_EQ(9, w->Settings().Record().LastSkin);
@@ -259,8 +263,8 @@ TEST_F(SkinSelectorTest, StoredValuesAreShownAsTheirEntry) {
         SCOPED_TRACE(std::to_string(c.lastSkin) + " " + c.lastSPSkin);
         Start(SettingsWithSkin(c.lastSkin, c.lastSPSkin));
 
-        EXPECT_EQ(c.type, w->Skin()->PedTypeChoice()->GetSelection());
-        EXPECT_EQ(c.position, w->Skin()->SkinList()->GetSelection());
+        EXPECT_EQ(c.type, Named<wxChoice>(w->Skin(), "PedType")->GetSelection());
+        EXPECT_EQ(c.position, Named<wxListBox>(w->Skin(), "List")->GetSelection());
         EXPECT_TRUE(PreviewShows(c.picture));
         EXPECT_EQ(c.text, Box());
         EXPECT_EQ(c.text, BoxTip());
@@ -276,11 +280,11 @@ TEST_F(SkinSelectorTest, StoredValuesAreShownAsTheirEntry) {
 TEST_F(SkinSelectorTest, AnIdWithoutEntryStaysUntilAccepted) {
     Start(SettingsWithSkin(8, "ANDRE"));
     ASSERT_NO_FATAL_FAILURE(OpenPage());
-    Click(w->Skin()->Logo());
+    Click(Named<wxBitmapButton>(w->Skin(), "Logo"));
     EXPECT_EQ(8, w->Settings().Record().LastSkin);
 
     ASSERT_NO_FATAL_FAILURE(OpenPage());
-    Click(w->Skin()->Preview());
+    Click(Named<wxBitmapButton>(w->Skin(), "Preview"));
     EXPECT_EQ(7, w->Settings().Record().LastSkin);
     EXPECT_EQ("7 [male01]", Box());
 }

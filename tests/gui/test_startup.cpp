@@ -134,7 +134,7 @@ TEST_F(StartupTest, GameFolderProbesAcceptFilesAndFolders) {
         EXPECT_EQ(row.errors, log.errors);
         EXPECT_TRUE(w->IsShown());
         EXPECT_EQ(12.0,
-                  w->Other()->ControlFor<wxSpinCtrlDouble>("FlightDirectionLimit")->GetValue())
+                  ControlFor<wxSpinCtrlDouble>(w->Other(), "FlightDirectionLimit")->GetValue())
             << "the file was loaded";
         DestroyWindow(w);
         w = nullptr;
@@ -148,9 +148,9 @@ TEST_F(StartupTest, FolderNamedLikeTheSettingsFileGivesTheDefaults) {
     LogCapture log;
     w = CreateShownWindow();
     EXPECT_TRUE(log.errors.empty());
-    EXPECT_EQ(12.0, w->Other()->ControlFor<wxSpinCtrlDouble>("FlightDirectionLimit")->GetValue());
-    EXPECT_FALSE(w->Main()->ControlFor<wxCheckBox>("UseGamepad")->GetValue());
-    EXPECT_EQ(6, w->Keys()->ControlFor<wxChoice>("DeadPossessionKey")->GetSelection());
+    EXPECT_EQ(12.0, ControlFor<wxSpinCtrlDouble>(w->Other(), "FlightDirectionLimit")->GetValue());
+    EXPECT_FALSE(ControlFor<wxCheckBox>(w->Main(), "UseGamepad")->GetValue());
+    EXPECT_EQ(6, ControlFor<wxChoice>(w->Keys(), "DeadPossessionKey")->GetSelection());
     EXPECT_EQ("ANDRE", w->Settings().Record().LastSPSkin);
     EXPECT_EQ("0.2", w->Settings().Record().DeadEffectSpeed);
     EXPECT_TRUE(fs::is_directory(game.settingsFile()));
@@ -161,10 +161,10 @@ TEST_F(StartupTest, YesCreatesTheDefaultFileAndLoadsIt) {
     wxTEST_DIALOG(w = CreateShownWindow(), ExpectQuestion(wxYES));
     EXPECT_EQ(DefaultSettingsText(), game.readSettings());
     // The defaults, not the constructor's values.
-    EXPECT_EQ(12.0, w->Other()->ControlFor<wxSpinCtrlDouble>("FlightDirectionLimit")->GetValue());
-    EXPECT_FALSE(w->Main()->ControlFor<wxCheckBox>("UseGamepad")->GetValue());
-    EXPECT_EQ(9, w->Keys()->ControlFor<wxChoice>("SwapKey")->GetSelection());
-    EXPECT_EQ("0 [PLAYER]", w->Main()->LastSkinBox()->GetValue());
+    EXPECT_EQ(12.0, ControlFor<wxSpinCtrlDouble>(w->Other(), "FlightDirectionLimit")->GetValue());
+    EXPECT_FALSE(ControlFor<wxCheckBox>(w->Main(), "UseGamepad")->GetValue());
+    EXPECT_EQ(9, ControlFor<wxChoice>(w->Keys(), "SwapKey")->GetSelection());
+    EXPECT_EQ("0 [PLAYER]", Named<wxTextCtrl>(w->Main(), "LastSkin")->GetValue());
     EXPECT_TRUE(w->IsShown());
 }
 
@@ -175,8 +175,8 @@ TEST_F(StartupTest, NoKeepsTheInitialRecordAndTheConstructorStates) {
     EXPECT_FALSE(fs::exists(game.settingsFile()));
     EXPECT_TRUE(w->IsShown());
     EXPECT_EQ(constructed, ControlStates(w));
-    EXPECT_EQ(10.0, w->Other()->ControlFor<wxSpinCtrlDouble>("FlightDirectionLimit")->GetValue());
-    EXPECT_EQ("0 [ PLAYER ]", w->Main()->LastSkinBox()->GetValue());
+    EXPECT_EQ(10.0, ControlFor<wxSpinCtrlDouble>(w->Other(), "FlightDirectionLimit")->GetValue());
+    EXPECT_EQ("0 [ PLAYER ]", Named<wxTextCtrl>(w->Main(), "LastSkin")->GetValue());
     EXPECT_TRUE(w->Settings().Record().UseGamepad);
     EXPECT_EQ(0, w->Settings().Record().SwapKey);
     EXPECT_EQ("", w->Settings().Record().FlightDirectionLimit);
@@ -192,7 +192,7 @@ TEST_F(StartupTest, AFileThatCannotBeCreatedIsReportedOnce) {
     EXPECT_NE(std::string::npos, log.errors[0].find("Configuration file creation failed."));
     EXPECT_NE(std::string::npos, log.errors[0].find("dravelink.ini")) << log.errors[0];
     EXPECT_FALSE(fs::exists(game.settingsFile()));
-    EXPECT_EQ(10.0, w->Other()->ControlFor<wxSpinCtrlDouble>("FlightDirectionLimit")->GetValue());
+    EXPECT_EQ(10.0, ControlFor<wxSpinCtrlDouble>(w->Other(), "FlightDirectionLimit")->GetValue());
     EXPECT_TRUE(w->IsShown());
 }
 
@@ -238,7 +238,7 @@ TEST_F(StartupTest, AFailedFirstFileLeavesNothingBehind) {
         EXPECT_NE(std::string::npos, log.errors[0].find(std::strerror(row.error))) << log.errors[0];
         EXPECT_TRUE(fs::is_empty(game.root / "cleo")) << "a file was left in the cleo folder";
         EXPECT_EQ(10.0,
-                  w->Other()->ControlFor<wxSpinCtrlDouble>("FlightDirectionLimit")->GetValue());
+                  ControlFor<wxSpinCtrlDouble>(w->Other(), "FlightDirectionLimit")->GetValue());
         EXPECT_TRUE(w->IsShown());
         DestroyWindow(w);
         w = nullptr;
@@ -283,11 +283,11 @@ TEST_F(StartupTest, InvalidKeyCodesAreReportedAndBecomeSprint) {
                   "Error 0x01: Invalid Virtual Key [ 99 ]\nUsing the default value 9 (Sprint "
                   "Key)"}),
               log.errors);
-    EXPECT_EQ("Sprint", w->Keys()->ControlFor<wxChoice>("SwapKey")->GetStringSelection());
-    EXPECT_EQ("Sprint", w->Keys()->ControlFor<wxChoice>("CJkey")->GetStringSelection());
-    EXPECT_EQ("Jump", w->Keys()->ControlFor<wxChoice>("FlightKey")->GetStringSelection());
+    EXPECT_EQ("Sprint", ControlFor<wxChoice>(w->Keys(), "SwapKey")->GetStringSelection());
+    EXPECT_EQ("Sprint", ControlFor<wxChoice>(w->Keys(), "CJkey")->GetStringSelection());
+    EXPECT_EQ("Jump", ControlFor<wxChoice>(w->Keys(), "FlightKey")->GetStringSelection());
     EXPECT_EQ("Conversation Yes",
-              w->Keys()->ControlFor<wxChoice>("DeadPossessionKey")->GetStringSelection());
+              ControlFor<wxChoice>(w->Keys(), "DeadPossessionKey")->GetStringSelection());
 }
 
 // Pending errors reach the user in one box, once the window is up.
@@ -319,7 +319,7 @@ TEST_F(StartupTest, OutOfRangeDecimalIsClampedOnScreenOnly) {
     const std::string text = "[Main]\r\nDeadEffectSpeed=5.0\r\n";
     game.writeSettings(text);
     w = CreateShownWindow();
-    EXPECT_EQ(1.0, w->Main()->ControlFor<wxSpinCtrlDouble>("DeadEffectSpeed")->GetValue());
+    EXPECT_EQ(1.0, ControlFor<wxSpinCtrlDouble>(w->Main(), "DeadEffectSpeed")->GetValue());
     EXPECT_EQ("5.0", w->Settings().Record().DeadEffectSpeed);
     EXPECT_EQ(text, game.readSettings());
 }
@@ -414,24 +414,25 @@ TEST_F(StartupTest, EveryControlShowsItsOwnKeyWithoutChangeEvents) {
         EXPECT_EQ(0, changeEvents);
 
         for (std::size_t row = 0; row < std::size(flags); ++row) {
-            EXPECT_EQ(flagValue(row) == 1,
-                      w->PageOf(flags[row].page).ControlFor<wxCheckBox>(flags[row].key)->GetValue())
+            EXPECT_EQ(
+                flagValue(row) == 1,
+                ControlFor<wxCheckBox>(&w->PageOf(flags[row].page), flags[row].key)->GetValue())
                 << flags[row].key;
         }
         for (const Key& key : keys) {
-            EXPECT_EQ(key.position, w->Keys()->ControlFor<wxChoice>(key.key)->GetSelection())
+            EXPECT_EQ(key.position, ControlFor<wxChoice>(w->Keys(), key.key)->GetSelection())
                 << key.key;
         }
         for (const Decimal& decimal : decimals) {
             EXPECT_DOUBLE_EQ(
                 decimal.shown,
-                w->PageOf(decimal.page).ControlFor<wxSpinCtrlDouble>(decimal.key)->GetValue())
+                ControlFor<wxSpinCtrlDouble>(&w->PageOf(decimal.page), decimal.key)->GetValue())
                 << decimal.key;
         }
-        EXPECT_EQ(2, w->Main()->ControlFor<wxChoice>("PossessionMode")->GetSelection());
-        EXPECT_EQ("9 [BFORI]", w->Main()->LastSkinBox()->GetValue());
-        EXPECT_EQ("Normal", w->Skin()->PedTypeChoice()->GetStringSelection());
-        EXPECT_EQ("9 [BFORI]", w->Skin()->SkinList()->GetStringSelection());
+        EXPECT_EQ(2, ControlFor<wxChoice>(w->Main(), "PossessionMode")->GetSelection());
+        EXPECT_EQ("9 [BFORI]", Named<wxTextCtrl>(w->Main(), "LastSkin")->GetValue());
+        EXPECT_EQ("Normal", Named<wxChoice>(w->Skin(), "PedType")->GetStringSelection());
+        EXPECT_EQ("9 [BFORI]", Named<wxListBox>(w->Skin(), "List")->GetStringSelection());
         DestroyWindow(w);
         w = nullptr;
     }

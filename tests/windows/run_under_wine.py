@@ -116,6 +116,9 @@ PROBE_SOURCE = Path(__file__).resolve().parent / "win_probe.c"
 # Generous limits for things that must happen; a slow machine only waits longer.
 FIRST_WINDOW_LIMIT = 240  # Wine's first start in a prefix updates it
 STEP_LIMIT = 60
+# How long a check that something does not happen watches for it; a slow machine sets
+# DRAVELINK_WINE_SLOWDOWN to the factor it is slower by.
+QUIET = 0.5 * float(os.environ.get("DRAVELINK_WINE_SLOWDOWN", "1"))
 
 
 class Failure(Exception):
@@ -124,6 +127,17 @@ class Failure(Exception):
 
 def log(message):
     print(message, flush=True)
+
+
+def stays(what, condition, duration=QUIET, interval=0.05):
+    """Polls `condition` for `duration` seconds; fails as soon as it gives a false value."""
+    deadline = time.monotonic() + duration
+    while True:
+        if not condition():
+            raise Failure(f"no longer {what}")
+        if time.monotonic() >= deadline:
+            return
+        time.sleep(interval)
 
 
 def wait_for(what, condition, limit=STEP_LIMIT, interval=0.2, watch=None):
@@ -807,7 +821,10 @@ class Run:
             before = probe.text(title)
             for name in controls:
                 point_at(ids[name])
-                time.sleep(0.3)
+                try:
+                    stays(f"the {page} title unchanged", lambda: probe.text(title) == before)
+                except Failure:
+                    pass
                 now = probe.text(title)
                 if now != before:
                     raise Failure(f"{name} has no help text, yet the {page} title shows {now!r}")
@@ -843,7 +860,11 @@ class Run:
         for name in ("Skin.Heading", "Skin.Help", "Skin.PedType", "Skin.List",
                      "Skin.Preview", "Skin.Logo"):
             point_at(ids[name])
-            time.sleep(0.3)
+            try:
+                stays("every title unchanged",
+                      lambda: {page: probe.text(title) for page, title in titles.items()} == shown)
+            except Failure:
+                break
         now = {page: probe.text(title) for page, title in titles.items()}
         if now != shown:
             raise Failure(f"the skin page changed a title: {shown} -> {now}")
@@ -873,7 +894,10 @@ class Run:
             wait_for("the window to follow the pointer", lambda: place() == want, limit=10)
         finally:
             self.desktop.run("xdotool", "mouseup", "1")
-        time.sleep(0.5)
+        try:
+            stays("the window where the pointer left it", lambda: place() == want)
+        except Failure:
+            pass
         if place() != want:
             raise Failure(f"the banner is at {place()} after the release, expected {want}")
         log(f"  the window moved by {moves[-1]}, as the pointer did")
