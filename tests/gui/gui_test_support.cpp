@@ -174,6 +174,24 @@ DravCfg* CreateShownWindow() {
     return window;
 }
 
+int TitleHoldMs(DravCfg* window) {
+    const wxTimer& timer = window->TitleTimer();
+    if (!timer.IsRunning()) {
+        return 0;
+    }
+    return timer.IsOneShot() ? timer.GetInterval() : -1;
+}
+
+void EndTitleHold(DravCfg* window) {
+    window->TitleTimer().Stop();
+    wxTimerEvent event(window->TitleTimer());
+    window->GetEventHandler()->ProcessEvent(event);
+}
+
+void DropTitleHold(DravCfg* window) {
+    window->TitleTimer().Stop();
+}
+
 void DestroyWindow(DravCfg* window) {
     window->Destroy();
     RunUntil([] { return wxTopLevelWindows.empty(); }, 2000);

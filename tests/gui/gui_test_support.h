@@ -116,6 +116,14 @@ DravCfg* CreateShownWindow();
 // Destroys the window and lets the event loop finish the deletion.
 void DestroyWindow(DravCfg* window);
 
+// The status or help text the title line holds before the shown page's title comes back: how
+// long it was asked to stay (0 when no text is held, -1 when the hold would repeat). End ends it
+// at once, as if that time had passed; Drop forgets it and leaves the text (for a test's setup).
+// The one place the tests know how the window times the hold.
+int TitleHoldMs(DravCfg* window);
+void EndTitleHold(DravCfg* window);
+void DropTitleHold(DravCfg* window);
+
 // Fails the running test with every fault DisplayFitProblems (display_fit.h) finds on the
 // shown page: a control cut, overlapped or outside its page or window.
 void ExpectPageFits(wxWindow* page);

@@ -37,7 +37,7 @@ TEST(Frame, IsHiddenUntilTheStartUpTimerShowsIt) {
     EXPECT_FALSE(w->IsShown());
     EXPECT_TRUE(w->StartTimer().IsRunning());
     EXPECT_TRUE(w->StartTimer().IsOneShot());
-    EXPECT_FALSE(w->TitleTimer().IsRunning());
+    EXPECT_EQ(0, TitleHoldMs(w));
     EXPECT_TRUE(RunUntil([w] { return w->IsShown(); }));
     EXPECT_FALSE(w->StartTimer().IsRunning());
     EXPECT_TRUE(w->Main()->IsShown());

@@ -37,7 +37,7 @@ protected:
     void TearDown() override { DestroyWindow(w); }
 
     void ResetTitles() {
-        w->TitleTimer().Stop();
+        DropTitleHold(w);
         w->Main()->TitleLine()->SetLabel(MainTitle);
         w->Keys()->TitleLine()->SetLabel(KeysTitle);
         w->Other()->TitleLine()->SetLabel(OtherTitle);
@@ -61,17 +61,7 @@ protected:
     }
     void Enter(int id) { Enter(w->FindWindow(id)); }
     void Enter(wxWindow* control) { SendMouse(control, wxEVT_ENTER_WINDOW); }
-    void ExpectTimerRestartedFor4s() const {
-        EXPECT_TRUE(w->TitleTimer().IsRunning());
-        EXPECT_TRUE(w->TitleTimer().IsOneShot());
-        EXPECT_EQ(4000, w->TitleTimer().GetInterval());
-    }
-    void FireTitleTimer() {
-        w->TitleTimer().Stop();
-        wxTimerEvent event(w->TitleTimer());
-        w->GetEventHandler()->ProcessEvent(event);
-    }
-
+    void ExpectTimerRestartedFor4s() const { EXPECT_EQ(4000, TitleHoldMs(w)); }
     SeamRecorder seams;
     GameFolder game;
     DravCfg* w = nullptr;
@@ -188,7 +178,7 @@ TEST_F(HoverTest, ControlsWithoutADescriptionChangeNothing) {
           static_cast<wxWindow*>(Named<wxStaticText>(w->Skin(), "Heading"))}) {
         Enter(control);
         EXPECT_EQ(MainTitle + "|" + KeysTitle + "|" + OtherTitle, Titles()) << control->GetId();
-        EXPECT_FALSE(w->TitleTimer().IsRunning()) << control->GetId();
+        EXPECT_EQ(0, TitleHoldMs(w)) << control->GetId();
     }
     EXPECT_TRUE(seams.pauses.empty());
 }
@@ -214,7 +204,7 @@ TEST_F(HoverTest, LeavingAFooterButtonRestartsTheCountWithoutChangingTheText) {
         const int id = button->GetId();
         Enter(main->ControlOf("EnableMod"));
         const wxString shown = Titles();
-        w->TitleTimer().Stop();
+        DropTitleHold(w);
         seams.pauses.clear();
 
         SendMouse(w->FindWindow(id), wxEVT_LEAVE_WINDOW);
@@ -227,10 +217,10 @@ TEST_F(HoverTest, LeavingAFooterButtonRestartsTheCountWithoutChangingTheText) {
              main->ControlOf("EnableMod"), Named<wxButton>(main, "Credits"),
              Named<wxButton>(w->Keys(), "Save"), Named<wxButton>(w->Other(), "Close")}) {
         const int id = control->GetId();
-        w->TitleTimer().Stop();
+        DropTitleHold(w);
         seams.pauses.clear();
         SendMouse(w->FindWindow(id), wxEVT_LEAVE_WINDOW);
-        EXPECT_FALSE(w->TitleTimer().IsRunning()) << id;
+        EXPECT_EQ(0, TitleHoldMs(w)) << id;
         EXPECT_TRUE(seams.pauses.empty()) << id;
     }
 }
@@ -238,7 +228,7 @@ TEST_F(HoverTest, LeavingAFooterButtonRestartsTheCountWithoutChangingTheText) {
 TEST_F(HoverTest, TitleComesBackWhenTheTimerFires) {
     Enter(w->Main()->ControlOf("SwapMode"));
     ASSERT_NE(MainTitle, w->Main()->TitleLine()->GetLabel());
-    FireTitleTimer();
+    EndTitleHold(w);
     EXPECT_EQ(MainTitle, w->Main()->TitleLine()->GetLabel());
 }
 

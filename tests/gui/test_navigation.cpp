@@ -46,12 +46,6 @@ std::string SettingsText(const std::string& flightSpeed = "2.0") {
            "[PedInteraction]\r\nPedMode18Plus=0\r\n";
 }
 
-void FireTitleTimer(DravCfg* w) {
-    w->TitleTimer().Stop();
-    wxTimerEvent event(w->TitleTimer());
-    w->GetEventHandler()->ProcessEvent(event);
-}
-
 class NavigationTest : public ::testing::Test {
 protected:
     void Start(const std::string& settings = SettingsText()) {
@@ -319,11 +313,11 @@ TEST_F(NavigationTest, TitleTimerRestoresOnlyTheVisiblePagesTitle) {
              {w->Main()->TitleLine(), w->Keys()->TitleLine(), w->Other()->TitleLine()}) {
             title->SetLabel(x);
         }
-        FireTitleTimer(w);
+        EndTitleHold(w);
         EXPECT_EQ(row.main, w->Main()->TitleLine()->GetLabel());
         EXPECT_EQ(row.keys, w->Keys()->TitleLine()->GetLabel());
         EXPECT_EQ(row.other, w->Other()->TitleLine()->GetLabel());
-        EXPECT_FALSE(w->TitleTimer().IsRunning());
+        EXPECT_EQ(0, TitleHoldMs(w));
         if (row.page != PageId::Main) {
             Click(w->Keys()->IsShown() ? Named<wxButton>(w->Keys(), "Close")
                   : w->Other()->IsShown()
@@ -341,14 +335,12 @@ TEST_F(NavigationTest, RightClicksOnTheBannerTogglePresentation) {
     SendMouse(Named<wxStaticBitmap>(w->Main(), "Banner"), wxEVT_RIGHT_DOWN);
     EXPECT_FALSE(w->Settings().Record().EnableModPresentation);
     EXPECT_EQ("Mod Presentation Disabled", w->Main()->TitleLine()->GetLabel());
-    EXPECT_TRUE(w->TitleTimer().IsRunning());
+    EXPECT_NE(0, TitleHoldMs(w));
 
     SendMouse(Named<wxStaticBitmap>(w->Main(), "Banner"), wxEVT_RIGHT_DOWN);
     EXPECT_TRUE(w->Settings().Record().EnableModPresentation);
     EXPECT_EQ("Mod Presentation Enabled", w->Main()->TitleLine()->GetLabel());
-    EXPECT_TRUE(w->TitleTimer().IsRunning());
-    EXPECT_TRUE(w->TitleTimer().IsOneShot());
-    EXPECT_EQ(3500, w->TitleTimer().GetInterval());
+    EXPECT_EQ(3500, TitleHoldMs(w));
 
     // The real timer, once.
     EXPECT_TRUE(

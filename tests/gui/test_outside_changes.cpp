@@ -153,8 +153,7 @@ TEST_F(OutsideChangesTest, UntouchedSettingsFollowPendingEditsStayAndASaveWrites
     EXPECT_TRUE(Ticked(w->Main(), "UseGamepad")) << "the user's edit stays";
     EXPECT_EQ(2, Selection(w->Main(), "PossessionMode")) << "the user's choice wins";
     EXPECT_EQ(Updated, w->Main()->TitleLine()->GetLabel());
-    EXPECT_TRUE(w->TitleTimer().IsRunning());
-    EXPECT_EQ(3500, w->TitleTimer().GetInterval());
+    EXPECT_EQ(3500, TitleHoldMs(w));
     EXPECT_TRUE(RunUntil([this] { return w->Main()->TitleLine()->GetLabel() == MainTitle; }));
 
     // The save writes the user's edits and the other program's values; the file's own change
@@ -217,7 +216,7 @@ TEST_F(OutsideChangesTest, AFileDeletedIsToldAndTheNextSaveWritesItAnew) {
     fs::remove(game.settingsFile());
     ASSERT_TRUE(
         RunUntil([this] { return w->Main()->TitleLine()->GetLabel() == Deleted; }, FollowMs));
-    EXPECT_TRUE(w->TitleTimer().IsRunning());
+    EXPECT_NE(0, TitleHoldMs(w));
     EXPECT_FALSE(Ticked(w->Main(), "SwapMode"));
     EXPECT_FALSE(w->Settings().Record().SwapMode);
 

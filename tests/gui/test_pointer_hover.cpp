@@ -197,7 +197,7 @@ protected:
         return _("Other Options");
     }
     void ResetTitles() {
-        w->TitleTimer().Stop();
+        DropTitleHold(w);
         for (wxStaticText* title :
              {w->Main()->TitleLine(), w->Keys()->TitleLine(), w->Other()->TitleLine()}) {
             title->SetLabel(NormalTitle(title));
@@ -243,8 +243,7 @@ protected:
 
             EXPECT_TRUE(RunUntil([&] { return title->GetLabel() == expected; }, 2000))
                 << "title shows: " << title->GetLabel();
-            EXPECT_TRUE(w->TitleTimer().IsRunning());
-            EXPECT_EQ(4000, w->TitleTimer().GetInterval());
+            EXPECT_EQ(4000, TitleHoldMs(w));
             // One bound event for the entry, each paying the short pause.
             EXPECT_EQ(std::vector<unsigned>{10}, seams.pauses);
 
@@ -269,10 +268,10 @@ protected:
             MovePointer(sim, ScreenCentre(control));
             // Nothing may follow: no text, no count, no pause.
             EXPECT_TRUE(StaysTrue([&] {
-                return TitlesAreNormal() && !w->TitleTimer().IsRunning() && seams.pauses.empty();
+                return TitlesAreNormal() && TitleHoldMs(w) == 0 && seams.pauses.empty();
             })) << id;
             EXPECT_TRUE(TitlesAreNormal()) << id;
-            EXPECT_FALSE(w->TitleTimer().IsRunning()) << id;
+            EXPECT_EQ(0, TitleHoldMs(w)) << id;
             EXPECT_TRUE(seams.pauses.empty()) << id;
             MovePointer(sim, ScreenCentre(restingPlace));
         }
@@ -344,22 +343,21 @@ TEST_F(PointerHoverTest, LeavingTheMainFooterButtonsRestartsTheCount) {
         SCOPED_TRACE(button->GetId());
         MovePointer(sim, ScreenCentre(button));
         const wxString shown = w->Main()->TitleLine()->GetLabel();
-        w->TitleTimer().Stop();
+        DropTitleHold(w);
         seams.pauses.clear();
 
         MovePointer(sim, ScreenCentre(w->Main()->TitleLine()));
 
         EXPECT_EQ(shown, w->Main()->TitleLine()->GetLabel());
-        EXPECT_TRUE(w->TitleTimer().IsRunning());
-        EXPECT_EQ(4000, w->TitleTimer().GetInterval());
+        EXPECT_EQ(4000, TitleHoldMs(w));
         EXPECT_EQ(std::vector<unsigned>{10}, seams.pauses);
     }
     ASSERT_NO_FATAL_FAILURE(OpenPage(Named<wxButton>(w->Main(), "SetKeys"), w->Keys()));
     MovePointer(sim, ScreenCentre(Named<wxButton>(w->Keys(), "Save")));
-    w->TitleTimer().Stop();
+    DropTitleHold(w);
     seams.pauses.clear();
     MovePointer(sim, ScreenCentre(w->Keys()->TitleLine()));
-    EXPECT_FALSE(w->TitleTimer().IsRunning());
+    EXPECT_EQ(0, TitleHoldMs(w));
     EXPECT_TRUE(seams.pauses.empty());
 }
 
@@ -386,12 +384,12 @@ TEST_F(PointerHoverTest, ComingBackToALabelOrDropDownIsANewEntry) {
         EXPECT_TRUE(RunUntil([&] { return w->Main()->TitleLine()->GetLabel() == text; }, 2000));
         MovePointer(sim, ScreenCentre(c.neighbour));
         EXPECT_EQ(std::vector<unsigned>{10}, seams.pauses);
-        w->TitleTimer().Stop();
+        DropTitleHold(w);
         MovePointer(sim, ScreenCentre(c.described));
 
         EXPECT_EQ(text, w->Main()->TitleLine()->GetLabel());
         EXPECT_EQ((std::vector<unsigned>{10, 10}), seams.pauses);
-        EXPECT_TRUE(w->TitleTimer().IsRunning());
+        EXPECT_NE(0, TitleHoldMs(w));
     }
 }
 
@@ -485,7 +483,7 @@ TEST_P(StraightFromAControlTest, ShowsTheTextOfTheDropDownOrLabelReached) {
             const wxString expected = wxGetTranslation(target->text);
             EXPECT_TRUE(RunUntil([&] { return title->GetLabel() == expected; }, 2000))
                 << "title shows: " << title->GetLabel();
-            EXPECT_TRUE(w->TitleTimer().IsRunning());
+            EXPECT_NE(0, TitleHoldMs(w));
         }
         source->Unbind(wxEVT_ENTER_WINDOW, countEntry);
     }

@@ -117,8 +117,7 @@ TEST_F(SavingTest, TypicalUseWritesTheNewKeyAndKeepsEverythingElse) {
     EXPECT_EQ(SavedInMemory, titlesDuringPauses[0].keys);
     EXPECT_EQ(Writing, titlesDuringPauses[1].main);
     EXPECT_TRUE(RunUntil([this] { return w->Main()->TitleLine()->GetLabel() == Saved; }));
-    EXPECT_TRUE(w->TitleTimer().IsRunning());
-    EXPECT_EQ(3500, w->TitleTimer().GetInterval());
+    EXPECT_EQ(3500, TitleHoldMs(w));
 }
 
 // With the tool open the user changes a key; another program (the mod's in-game options panel)
@@ -243,7 +242,7 @@ TEST_F(SavingTest, EachSaveButtonPausesAndReportsInItsOwnTitle) {
         EXPECT_EQ(row.pauses, pauses);
         EXPECT_EQ(row.during, titlesDuringPauses);
         EXPECT_EQ(row.after, CurrentTitles());
-        EXPECT_EQ(row.titleTimer, w->TitleTimer().IsRunning());
+        EXPECT_EQ(row.titleTimer, (TitleHoldMs(w) != 0));
         if (row.closes) {
             EXPECT_FALSE(w->IsShown());
             EXPECT_TRUE(Closed());
