@@ -11,18 +11,10 @@
 #include "settings/settings_file.h"
 #include "settings/virtual_store.h"
 
-namespace {
-
-std::filesystem::path PathOf(const std::string& utf8) {
-    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
-}
-
-} // namespace
-
 std::optional<std::string> TakeGameCopy(SettingsFile& settings) {
     std::optional<std::string> copy = VirtualStoreCopyOf(settings.Path());
     std::error_code error;
-    if (!copy || !std::filesystem::exists(PathOf(*copy), error)) {
+    if (!copy || !std::filesystem::exists(ini::PathFromUtf8(*copy), error)) {
         return copy;
     }
     settings.UseFile(*copy);
@@ -48,7 +40,7 @@ bool OfferGameCopy(SettingsFile& settings, const std::string& copy) {
         return false;
     }
     std::error_code error;
-    std::filesystem::create_directories(PathOf(copy).parent_path(), error);
+    std::filesystem::create_directories(ini::PathFromUtf8(copy).parent_path(), error);
     // As Windows does for the game: the copy starts as the file was.
     const ini::Snapshot file = ini::Snapshot::Load(settings.Path());
     if (file.Found()) {

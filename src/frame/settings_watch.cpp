@@ -10,6 +10,7 @@
 #include <wx/log.h>
 
 #include "pages/id_sequence.h"
+#include "settings/ini_file.h"
 
 namespace {
 
@@ -46,9 +47,7 @@ void SettingsFileWatch::Stop() {
 
 void SettingsFileWatch::Start(const std::string& path) {
     Stop();
-    m_path =
-        std::filesystem::absolute(std::filesystem::path(std::u8string(path.begin(), path.end())))
-            .lexically_normal();
+    m_path = std::filesystem::absolute(ini::PathFromUtf8(path)).lexically_normal();
     if (!StartSystemWatch()) {
         m_polled = FingerprintNow();
         m_poll.Start(PollMs);

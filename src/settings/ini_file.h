@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,6 +12,11 @@
 #include <vector>
 
 namespace ini {
+
+// The engine's paths are UTF-8 on every platform; this is one as the standard library takes it.
+inline std::filesystem::path PathFromUtf8(const std::string& path) {
+    return std::filesystem::path(std::u8string(path.begin(), path.end()));
+}
 
 struct WriteResult {
     bool ok = false;      // a result nobody filled in is no success

@@ -16,8 +16,7 @@ std::string SettingsFile::Path() const {
 namespace {
 
 bool EntryExists(const std::string& path, std::error_code& error) {
-    return std::filesystem::exists(std::filesystem::path(std::u8string(path.begin(), path.end())),
-                                   error);
+    return std::filesystem::exists(ini::PathFromUtf8(path), error);
 }
 
 } // namespace
